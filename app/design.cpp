@@ -1,0 +1,178 @@
+#include "app/design.h"
+
+#include "app/edit_style.h"
+#include "app/picture.h"
+
+#include <QAbstractItemView>
+#include <QEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace design {
+namespace {
+
+// The design is kept on the widgets themselves, so rescaling needs no table
+// of its own and always starts from design units, never from rounded pixels.
+constexpr char kGeometry[] = "designGeometry";
+constexpr char kFontHeight[] = "designFontHeight";
+constexpr char kClientSize[] = "designClientSize";
+constexpr char kScale[] = "designScale";
+constexpr int kListItemHeight = 23;
+
+int scaled(int units, double scale) {
+    return static_cast<int>(std::lround(units * scale));
+}
+
+// Edges are scaled rather than sizes, so that controls that touch in the
+// design still touch on the screen.
+QRect scaled(const QRect& units, double scale) {
+    const int left = scaled(units.left(), scale);
+    const int top = scaled(units.top(), scale);
+    return {left, top, scaled(units.left() + units.width(), scale) - left,
+            scaled(units.top() + units.height(), scale) - top};
+}
+
+void setFontHeight(QWidget* widget, int pixels) {
+    QFont font = widget->font();
+    font.setPixelSize(std::max(1, pixels));
+    widget->setFont(font);
+}
+
+void placeControl(QWidget* control, double scale) {
+    if (const int height = control->property(kFontHeight).toInt(); height > 0)
+        setFontHeight(control, scaled(height, scale));
+    QRect geometry = scaled(control->property(kGeometry).toRect(), scale);
+    // Labels grow to their text where the user's font is wider than the one
+    // the window was designed with, instead of cutting their captions off.
+    if (auto* label = qobject_cast<QLabel*>(control); label && label->pixmap().isNull() && !label->text().isEmpty())
+        geometry.setWidth(std::max(geometry.width(), label->sizeHint().width()));
+    control->setGeometry(geometry);
+    if (auto* list = qobject_cast<QComboBox*>(control)) {
+        const QSize item(0, scaled(kListItemHeight, scale));
+        for (int i = 0; i < list->count(); ++i)
+            list->setItemData(i, item, Qt::SizeHintRole);
+    }
+}
+
+// Follows the window to screens of another dpi. Qt gives a window its
+// QWindow only when it is first shown, so the connection is made then.
+class ScreenFollower : public QObject {
+public:
+    explicit ScreenFollower(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Show && !connected_) {
+            if (QWindow* handle = window_->windowHandle()) {
+                connect(handle, &QWindow::screenChanged, this, [this] { rescaleIfNeeded(); });
+                connected_ = true;
+            }
+            rescaleIfNeeded();
+        }
+        return false;
+    }
+
+private:
+    void rescaleIfNeeded() {
+        if (window_->property(kScale).toDouble() != scaleOf(window_))
+            rescale(window_);
+    }
+
+    QWidget* window_;
+    bool connected_ = false;
+};
+
+}  // namespace
+
+double scaleOf(const QWidget* window) {
+    const QScreen* screen = window->screen();
+    return screen ? screen->logicalDotsPerInchY() / 120.0 : 0.8;
+}
+
+void rescale(QWidget* window) {
+    const double scale = scaleOf(window);
+    window->setProperty(kScale, scale);
+    setFontHeight(window, scaled(window->property(kFontHeight).toInt(), scale));
+    for (QWidget* control : window->findChildren<QWidget*>())
+        if (control->property(kGeometry).isValid())
+            placeControl(control, scale);
+
+    const QSize client = window->property(kClientSize).toSize();
+    int menuHeight = 0;
+    if (auto* main = qobject_cast<QMainWindow*>(window); main && main->menuWidget())
+        menuHeight = main->menuWidget()->sizeHint().height();
+    window->resize(scaled(client.width(), scale), scaled(client.height(), scale) + menuHeight);
+}
+
+void setUpControl(QWidget* control, const Look& look) {
+    control->setObjectName(QString::fromUtf8(look.name));
+    control->setProperty(kGeometry, look.geometry);
+    if (look.fontHeight > 0)
+        control->setProperty(kFontHeight, look.fontHeight);
+    if (look.flags & (Bold | Underline)) {
+        QFont font;  // only what is set here overrides the window's font
+        font.setBold(look.flags & Bold);
+        font.setUnderline(look.flags & Underline);
+        control->setFont(font);
+    }
+    const QString text = QString::fromUtf8(look.text);
+
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        if (look.flags & Picture) {
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            picture::showBuiltIn(label, text);
+        } else {
+            label->setText(text);
+        }
+    } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        edit->setText(text);
+        edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        setEditStyle(edit, (look.flags & Result) ? EditStyle::Result : EditStyle::Input);
+    } else if (auto* list = qobject_cast<QComboBox*>(control)) {
+        list->addItems(text.split(u'\n'));
+        list->setCurrentIndex(look.current);
+        list->setFocusPolicy(Qt::ClickFocus);
+    } else if (auto* radio = qobject_cast<QRadioButton*>(control)) {
+        radio->setText(text);
+        radio->setChecked(look.flags & Selected);
+    } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+        button->setText(text);
+        button->setAutoDefault(false);
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) {
+        memo->setPlainText(text);
+        memo->setReadOnly(true);
+        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    }
+    if (look.flags & Hidden)
+        control->hide();
+}
+
+void finish(QWidget* window, const Frame& frame, std::span<QWidget* const> controls, std::span<const Look> looks) {
+    window->setWindowTitle(QString::fromUtf8(frame.caption));
+    window->setWindowFlags(Qt::CustomizeWindowHint | frame.kind);
+    window->setProperty(kClientSize, frame.clientSize);
+    window->setProperty(kFontHeight, frame.fontHeight);
+
+    std::vector<std::pair<int, QWidget*>> order;
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        if (looks[i].tabOrder >= 0)
+            order.emplace_back(looks[i].tabOrder, controls[i]);
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1].second, order[i].second);
+
+    rescale(window);
+    // Placed once: a window the user moved to another screen stays where it
+    // was put and is only scaled again.
+    window->move(scaled(frame.position.x(), scaleOf(window)), scaled(frame.position.y(), scaleOf(window)));
+    new ScreenFollower(window);
+}
+
+}  // namespace design

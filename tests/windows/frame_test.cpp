@@ -1,0 +1,260 @@
+#include "app/design.h"
+#include "app/edit_style.h"
+#include "app/handlers.h"
+#include "app/messages.h"
+#include "app/picture.h"
+#include "app/regional.h"
+#include "core/failure.h"
+#include "windows/message_watch.h"
+#include "windows/scratch_dir.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const QString kUnexpectedTail =
+    QStringLiteral("\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program.");
+
+// A window of the program's kind, with one control of each sort, to watch
+// the design builder and the scaling at work.
+class ProbeWindow : public QWidget {
+public:
+    ProbeWindow() {
+        static const design::Frame frame{
+            "Probe", {303, 171}, {400, 300}, 17, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint};
+        static const design::Control<ProbeWindow> controls[] = {
+            {&ProbeWindow::title, {"stTitle", {10, 10, 300, 30}, "Probe title.", -1, design::Bold, 20}},
+            {&ProbeWindow::input, {"edInput", {100, 56, 100, 31}, "", 1}},
+            {&ProbeWindow::result, {"edResult", {100, 96, 100, 31}, "", 0, design::Result}},
+            {&ProbeWindow::unit, {"cobUnit", {205, 56, 69, 31}, "m\ndm\ncm", -1, 0, 0, 1}},
+            {&ProbeWindow::picture, {"imPicture", {10, 136, 244, 195}, ":/designed/calc.jpg", -1, design::Picture}},
+            {&ProbeWindow::calc, {"btCalc", {290, 250, 94, 31}, "Calculate", 2, design::Bold}},
+        };
+        design::build(*this, *this, frame, controls);
+    }
+
+    QLabel* title = nullptr;
+    QLineEdit* input = nullptr;
+    QLineEdit* result = nullptr;
+    QComboBox* unit = nullptr;
+    QLabel* picture = nullptr;
+    QPushButton* calc = nullptr;
+};
+
+}  // namespace
+
+class FrameTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QVERIFY2(watch_->verifyAllAnswered(), "a message box was unexpected or missing"); }
+    void initTestCase() { watch_ = std::make_unique<MessageWatch>(); }
+
+    void unexpectedErrorKeepsWhatTheHandlerChanged_data();
+    void unexpectedErrorKeepsWhatTheHandlerChanged();
+    void escapeAnswersTheUnexpectedErrorBoxWithOk();
+    void abortEndsTheProgramWithExitCodeZero();
+    void invalidDataMovesTheFocusFirst();
+    void pictureFailuresKeepTheOldPicture_data();
+    void pictureFailuresKeepTheOldPicture();
+    void pictureFileReplacesTheBuiltInOne();
+    void editStylesSwitchAsAWhole();
+    void scalesGeometryAndFonts();
+    void rescalesOnAScreenOfAnotherDpi();
+
+private:
+    std::unique_ptr<MessageWatch> watch_;
+};
+
+void FrameTest::unexpectedErrorKeepsWhatTheHandlerChanged_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("thousands separator") << "1,000"
+                                         << "\"1,000\" is an invalid float.";
+    QTest::newRow("single blank") << " "
+                                  << "\" \" is an invalid float.";
+    QTest::newRow("comma decimal") << "2,5"
+                                   << "\"2,5\" is an invalid float.";
+}
+
+void FrameTest::unexpectedErrorKeepsWhatTheHandlerChanged() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QLineEdit box;
+    box.setText(typed);
+    QLabel changed(QStringLiteral("before"));
+    bool ranOn = false;
+
+    watch_->expect(QStringLiteral("OK"));
+    auto failing = handlers::handler([&] {
+        changed.setText(QStringLiteral("after"));
+        regional::readDecimal(&box);
+        ranOn = true;
+    });
+    failing();
+
+    const MessageWatch::Seen& seen = watch_->last();
+    QCOMPARE(seen.title, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+    QCOMPARE(seen.text, shown + kUnexpectedTail);
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QCOMPARE(seen.buttons, (QStringList{"OK", "Abort"}));
+    QCOMPARE(seen.defaultButton, QStringLiteral("OK"));
+    QCOMPARE(seen.escapeButton, QStringLiteral("OK"));
+    QCOMPARE(changed.text(), QStringLiteral("after"));
+    QVERIFY(!ranOn);
+}
+
+void FrameTest::escapeAnswersTheUnexpectedErrorBoxWithOk() {
+    watch_->expect(QString(), MessageWatch::Answer::Escape);
+    // A message that already ends in a full stop gets no second one.
+    handlers::runHandler([] { throw ferrovane::Failure("Premature end of file."); });
+    QCOMPARE(watch_->last().text, QStringLiteral("Premature end of file.") + kUnexpectedTail);
+}
+
+void FrameTest::abortEndsTheProgramWithExitCodeZero() {
+    QProcess probe;
+    probe.start(QStringLiteral(ABORT_PROBE));
+    QVERIFY(probe.waitForFinished(30000));
+    QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(probe.exitCode(), 0);
+    const QByteArray said = probe.readAllStandardOutput();
+    QVERIFY2(said.contains("before"), said.constData());
+    QVERIFY2(!said.contains("after"), said.constData());
+}
+
+void FrameTest::invalidDataMovesTheFocusFirst() {
+    QWidget window;
+    auto* first = new QLineEdit(&window);
+    auto* offending = new QLineEdit(&window);
+    window.show();
+    first->setFocus();
+
+    watch_->expect(QStringLiteral("OK"));
+    messages::invalidData(offending, QStringLiteral("Invalid plates area: Must be greater than 0"));
+
+    const MessageWatch::Seen& seen = watch_->last();
+    QCOMPARE(seen.title, QStringLiteral("Invalid data"));
+    QCOMPARE(seen.text, QStringLiteral("Invalid plates area: Must be greater than 0!"));
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QCOMPARE(seen.buttons, QStringList{"OK"});
+    QCOMPARE(seen.focusBehind.data(), offending);
+    QCOMPARE(window.focusWidget(), offending);
+}
+
+void FrameTest::pictureFailuresKeepTheOldPicture_data() {
+    QTest::addColumn<QByteArray>("content");  // empty: no file at all
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing file") << QByteArray() << "Unable to open file \"plates.jpg\"";
+    QTest::newRow("not a JPEG") << QByteArray("no picture here") << "Not a JPEG file: starts with 0x6e 0x6f";
+    QTest::newRow("empty file") << QByteArray("", 0) << "Empty input file";
+    QTest::newRow("start of image only") << QByteArray("\xFF\xD8", 2) << "JPEG datastream contains no image";
+}
+
+void FrameTest::pictureFailuresKeepTheOldPicture() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    ScratchDir scratch;
+    if (!content.isNull())
+        scratch.write(QStringLiteral("plates.jpg"), content);
+    QLabel box;
+    picture::showBuiltIn(&box, QStringLiteral(":/designed/calc.jpg"));
+    const qint64 before = box.pixmap().cacheKey();
+
+    try {
+        picture::load(&box, QStringLiteral("plates.jpg"));
+        QFAIL("the picture loaded");
+    } catch (const ferrovane::Failure& failure) {
+        QCOMPARE(QString::fromUtf8(failure.what()), message);
+    }
+    QCOMPARE(box.pixmap().cacheKey(), before);
+}
+
+void FrameTest::pictureFileReplacesTheBuiltInOne() {
+    ScratchDir scratch;
+    scratch.copyData(QStringLiteral("sphere.jpg"));
+    QLabel box;
+    picture::showBuiltIn(&box, QStringLiteral(":/designed/calc.jpg"));
+    QCOMPARE(box.pixmap().size(), QSize(244, 195));
+    const qint64 before = box.pixmap().cacheKey();
+    picture::load(&box, QStringLiteral("sphere.jpg"));
+    QVERIFY(box.pixmap().cacheKey() != before);
+    QCOMPARE(box.pixmap().size(), QSize(244, 195));
+}
+
+void FrameTest::editStylesSwitchAsAWhole() {
+    QLineEdit box;
+    setEditStyle(&box, EditStyle::Result);
+    QVERIFY(box.isReadOnly());
+    QCOMPARE(box.focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(box.palette().color(QPalette::Base), QColor(255, 251, 240));
+    QCOMPARE(editStyle(&box), EditStyle::Result);
+
+    setEditStyle(&box, EditStyle::Input);
+    QVERIFY(!box.isReadOnly());
+    QCOMPARE(box.focusPolicy(), Qt::StrongFocus);
+    QCOMPARE(box.palette().color(QPalette::Base), QApplication::palette(&box).color(QPalette::Base));
+    QCOMPARE(editStyle(&box), EditStyle::Input);
+}
+
+// Runs at the dpi the environment gives (96, 120 and 144 in the test suite).
+void FrameTest::scalesGeometryAndFonts() {
+    ProbeWindow window;
+    const double scale = design::scaleOf(&window);
+    QCOMPARE(scale, window.screen()->logicalDotsPerInchY() / 120.0);
+    qInfo("design scale %.2f", scale);
+    auto px = [scale](int units) { return int(std::lround(units * scale)); };
+
+    QCOMPARE(window.size(), QSize(px(400), px(300)));
+    QCOMPARE(window.font().pixelSize(), px(17));
+    QCOMPARE(window.title->font().pixelSize(), px(20));
+    QVERIFY(window.title->font().bold());
+    QCOMPARE(window.calc->font().pixelSize(), px(17));
+    QVERIFY(window.calc->font().bold());
+    QCOMPARE(window.input->geometry(), QRect(px(100), px(56), px(200) - px(100), px(87) - px(56)));
+    QCOMPARE(window.picture->geometry(), QRect(px(10), px(136), px(254) - px(10), px(331) - px(136)));
+    QCOMPARE(window.unit->currentText(), QStringLiteral("dm"));
+    QCOMPARE(window.unit->itemData(0, Qt::SizeHintRole).toSize().height(), px(23));
+    QCOMPARE(window.input->objectName(), QStringLiteral("edInput"));
+    QCOMPARE(window.input->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QVERIFY(window.result->isReadOnly());
+    QVERIFY(!window.calc->autoDefault());
+    QCOMPARE(window.result->nextInFocusChain(), window.input);
+
+    // Rescaling starts again from design units, never from rounded pixels.
+    design::rescale(&window);
+    design::rescale(&window);
+    QCOMPARE(window.input->geometry(), QRect(px(100), px(56), px(200) - px(100), px(87) - px(56)));
+    QCOMPARE(window.title->font().pixelSize(), px(20));
+}
+
+void FrameTest::rescalesOnAScreenOfAnotherDpi() {
+    QScreen* ordinary = nullptr;
+    QScreen* dense = nullptr;
+    for (QScreen* screen : QGuiApplication::screens())
+        (screen->logicalDotsPerInchY() > 100 ? dense : ordinary) = screen;
+    if (!ordinary || !dense)
+        QSKIP("needs screens of 96 and 144 dpi (the offscreen two_screens.json configuration)");
+    ProbeWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.windowHandle()->setScreen(ordinary);
+    QTRY_COMPARE(window.title->font().pixelSize(), 16);
+
+    window.windowHandle()->setScreen(dense);
+    QTRY_COMPARE(window.title->font().pixelSize(), 24);
+    QCOMPARE(window.input->geometry(), QRect(120, 67, 120, 37));
+    QCOMPARE(window.size(), QSize(480, 360));
+}
+
+QTEST_MAIN(FrameTest)
+#include "frame_test.moc"

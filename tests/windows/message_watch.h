@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include <deque>
+#include <vector>
+
+// Watches for message boxes while a test runs. A test says which boxes it
+// expects and how each is answered; every box shown is recorded (title,
+// text, icon, buttons, default and escape buttons, and the focus of the
+// window behind it at the moment the box appeared) and then answered, so no
+// test ever blocks in a box's event loop. A box nobody expected is closed
+// through its escape button and fails the test in verifyAllAnswered().
+class MessageWatch : public QObject {
+public:
+    struct Seen {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QStringList buttons;  // captions as shown
+        QString defaultButton;
+        QString escapeButton;
+        QPointer<QWidget> focusBehind;  // focus widget of the box's parent window
+        bool expected = false;
+    };
+
+    enum class Answer { Click, Escape };
+
+    MessageWatch();
+    ~MessageWatch() override;
+
+    // The next box is answered by clicking the button with this caption, or
+    // by pressing Escape.
+    void expect(const QString& buttonCaption, Answer answer = Answer::Click);
+
+    const std::vector<Seen>& seen() const { return seen_; }
+    const Seen& last() const;
+    // Clears what was recorded; true when every box was expected and every
+    // expectation was used.
+    bool verifyAllAnswered();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Expectation {
+        QString caption;
+        Answer answer;
+    };
+    void answer(QMessageBox* box, const Expectation& how);
+
+    std::deque<Expectation> expected_;
+    std::vector<Seen> seen_;
+    bool unexpected_ = false;
+};
