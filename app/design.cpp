@@ -44,6 +44,12 @@ void setFontHeight(QWidget* widget, int pixels) {
     widget->setFont(font);
 }
 
+void setItemHeights(QComboBox* list, int first, int last, double scale) {
+    const QSize item(0, scaled(kListItemHeight, scale));
+    for (int i = first; i <= last; ++i)
+        list->setItemData(i, item, Qt::SizeHintRole);
+}
+
 void placeControl(QWidget* control, double scale) {
     if (const int height = control->property(kFontHeight).toInt(); height > 0)
         setFontHeight(control, scaled(height, scale));
@@ -53,11 +59,8 @@ void placeControl(QWidget* control, double scale) {
     if (auto* label = qobject_cast<QLabel*>(control); label && label->pixmap().isNull() && !label->text().isEmpty())
         geometry.setWidth(std::max(geometry.width(), label->sizeHint().width()));
     control->setGeometry(geometry);
-    if (auto* list = qobject_cast<QComboBox*>(control)) {
-        const QSize item(0, scaled(kListItemHeight, scale));
-        for (int i = 0; i < list->count(); ++i)
-            list->setItemData(i, item, Qt::SizeHintRole);
-    }
+    if (auto* list = qobject_cast<QComboBox*>(control))
+        setItemHeights(list, 0, list->count() - 1, scale);
 }
 
 // Follows the window to screens of another dpi. Qt gives a window its
@@ -136,6 +139,11 @@ void setUpControl(QWidget* control, const Look& look) {
         setEditStyle(edit, (look.flags & Result) ? EditStyle::Result : EditStyle::Input);
     } else if (auto* list = qobject_cast<QComboBox*>(control)) {
         list->addItems(text.split(u'\n'));
+        // Items a window puts in later get the same height as the designed ones.
+        QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, list,
+                         [list](const QModelIndex&, int first, int last) {
+                             setItemHeights(list, first, last, scaleOf(list->window()));
+                         });
         list->setCurrentIndex(look.current);
         list->setFocusPolicy(Qt::ClickFocus);
     } else if (auto* radio = qobject_cast<QRadioButton*>(control)) {

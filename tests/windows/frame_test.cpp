@@ -224,6 +224,8 @@ void FrameTest::scalesGeometryAndFonts() {
     QCOMPARE(window.picture->geometry(), QRect(px(10), px(136), px(254) - px(10), px(331) - px(136)));
     QCOMPARE(window.unit->currentText(), QStringLiteral("dm"));
     QCOMPARE(window.unit->itemData(0, Qt::SizeHintRole).toSize().height(), px(23));
+    window.unit->addItem(QStringLiteral("km"));
+    QCOMPARE(window.unit->itemData(3, Qt::SizeHintRole).toSize().height(), px(23));
     QCOMPARE(window.input->objectName(), QStringLiteral("edInput"));
     QCOMPARE(window.input->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     QVERIFY(window.result->isReadOnly());
