@@ -2,13 +2,25 @@
 
 #include <QDialog>
 
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
 // The help window with the formulas. Not modal; the main window's "Help" shows and hides it, closing it only hides it.
 class TfHelp : public QDialog {
 public:
     explicit TfHelp(QWidget* mainWindow);
 
+    QLabel* StaticText1 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* btClose = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void FormCreate();
+    void btCloseClick();
 };
 
 extern TfHelp* fHelp;

@@ -1,0 +1,233 @@
+#include "app/design.h"
+#include "windows/ferrovane_u4/ferrovane_u4.h"
+#include "windows/message_watch.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+// The help window on its own, owned by a stand-in for the main window.
+class HelpWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        owner_ = std::make_unique<QWidget>();
+        help_ = new TfHelp(owner_.get());
+    }
+    void cleanup() {
+        owner_.reset();
+        QVERIFY2(watch_.verifyAllAnswered(), "a message box was unexpected or missing");
+    }
+
+    void hiddenAtStart();
+    void controlsAsDesigned_data();
+    void controlsAsDesigned();
+    void helpTextBoxIsReadOnlyAndScrolls();
+    void helpTextIsFixedWidthAtEveryScale();
+    void showsTheRewrittenText_data();
+    void showsTheRewrittenText();
+    void onlyCloseIsATabStop();
+    void showingDoesNotBlockTheMainWindow();
+    void closingOnlyHides_data();
+    void closingOnlyHides();
+    void keysLeaveItOpen_data();
+    void keysLeaveItOpen();
+    void typingChangesNothing();
+
+private:
+    int px(int units) const { return int(std::lround(units * design::scaleOf(help_))); }
+    QRect px(const QRect& units) const {
+        return {px(units.left()), px(units.top()), px(units.left() + units.width()) - px(units.left()),
+                px(units.top() + units.height()) - px(units.top())};
+    }
+    void showHelp() {
+        help_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(help_));
+    }
+
+    MessageWatch watch_;
+    std::unique_ptr<QWidget> owner_;
+    TfHelp* help_ = nullptr;
+};
+
+void HelpWindowTest::hiddenAtStart() {
+    QCOMPARE(fHelp, help_);
+    QVERIFY(!help_->isVisible());
+    QVERIFY(!help_->isModal());
+    QCOMPARE(help_->windowModality(), Qt::NonModal);
+}
+
+void HelpWindowTest::controlsAsDesigned_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("design");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("fontHeight");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("title") << "StaticText1" << QRect(10, 10, 206, 30) << "Ferrovane help." << 20 << true;
+    QTest::newRow("help text") << "Memo1" << QRect(10, 56, 934, 432) << QString() << 17 << false;
+    QTest::newRow("close button") << "btClose" << QRect(850, 500, 94, 31) << "Close" << 17 << false;
+}
+
+void HelpWindowTest::controlsAsDesigned() {
+    QFETCH(QString, name);
+    QFETCH(QRect, design);
+    QFETCH(QString, caption);
+    QFETCH(int, fontHeight);
+    QFETCH(bool, bold);
+    auto* control = help_->findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->parentWidget(), help_);
+    const QRect expected = px(design);
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        QCOMPARE(label->text(), caption);
+        // A label may grow to its text where the user's font is wider.
+        QCOMPARE(control->geometry().topLeft(), expected.topLeft());
+        QCOMPARE(control->height(), expected.height());
+        QVERIFY(control->width() >= expected.width());
+    } else {
+        if (auto* button = qobject_cast<QPushButton*>(control))
+            QCOMPARE(button->text(), caption);
+        QCOMPARE(control->geometry(), expected);
+    }
+    QCOMPARE(control->font().pixelSize(), px(fontHeight));
+    QCOMPARE(control->font().bold(), bold);
+}
+
+void HelpWindowTest::helpTextBoxIsReadOnlyAndScrolls() {
+    QPlainTextEdit* memo = help_->Memo1;
+    QVERIFY(memo->isReadOnly());
+    QVERIFY(memo->textInteractionFlags() & Qt::TextSelectableByMouse);
+    QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    showHelp();
+    QVERIFY(memo->verticalScrollBar()->isVisible());
+    QVERIFY(memo->verticalScrollBar()->maximum() > 0);
+    // Wrapped at the box's width: nothing to scroll sideways.
+    QCOMPARE(memo->horizontalScrollBar()->maximum(), 0);
+}
+
+void HelpWindowTest::helpTextIsFixedWidthAtEveryScale() {
+    const QString expected = QFontDatabase::hasFamily(QStringLiteral("Consolas"))
+                                 ? QStringLiteral("Consolas")
+                                 : QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+    QPlainTextEdit* memo = help_->Memo1;
+    QCOMPARE(memo->font().family(), expected);
+    // What the user sees, whatever the face claims about its own pitch.
+    const QFontMetrics metrics(memo->font());
+    QCOMPARE(metrics.horizontalAdvance(u'i'), metrics.horizontalAdvance(u'M'));
+    QCOMPARE(metrics.horizontalAdvance(u' '), metrics.horizontalAdvance(u'W'));
+    QCOMPARE(memo->font().pixelSize(), px(17));
+
+    design::rescale(help_);
+    QCOMPARE(memo->font().family(), expected);
+    QCOMPARE(memo->font().pixelSize(), px(17));
+}
+
+void HelpWindowTest::showsTheRewrittenText_data() {
+    QTest::addColumn<QString>("plain");
+    for (const char* pattern : {"\u03B50", "r1", "r2", "C1", "C2", "C3", "V0", "10-12"})
+        QTest::newRow(pattern) << QString::fromUtf8(pattern);
+}
+
+void HelpWindowTest::showsTheRewrittenText() {
+    QFETCH(QString, plain);
+    const QString text = help_->Memo1->toPlainText();
+    QCOMPARE(help_->Memo1->blockCount(), 42);
+    QCOMPARE(text.split(u'\n').at(24),
+             QStringLiteral(
+                 "Permittivity of free space \u03B5\u2080 = 8.85 \u00D7 10\u207B\u00B9\u00B2 C\u00B2/N\u22C5m\u00B2"));
+    QVERIFY2(!text.contains(plain), qPrintable(plain));
+}
+
+void HelpWindowTest::onlyCloseIsATabStop() {
+    for (QWidget* widget : help_->findChildren<QWidget*>())
+        QCOMPARE(bool(widget->focusPolicy() & Qt::TabFocus), widget == help_->btClose);
+    QVERIFY(!help_->btClose->autoDefault());
+    QVERIFY(!help_->btClose->isDefault());
+
+    showHelp();
+    help_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(help_));
+    help_->btClose->setFocus();
+    QTest::keyClick(help_->btClose, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), help_->btClose);
+}
+
+void HelpWindowTest::showingDoesNotBlockTheMainWindow() {
+    auto* edit = new QLineEdit(owner_.get());
+    owner_->show();
+    showHelp();
+    QVERIFY(!QApplication::activeModalWidget());
+    QTest::keyClicks(edit, QStringLiteral("2.5"));
+    QCOMPARE(edit->text(), QStringLiteral("2.5"));
+    QVERIFY(help_->isVisible());
+}
+
+void HelpWindowTest::closingOnlyHides_data() {
+    QTest::addColumn<bool>("byButton");  // otherwise as the title-bar close button does
+    QTest::newRow("Close button") << true;
+    QTest::newRow("title-bar close") << false;
+}
+
+void HelpWindowTest::closingOnlyHides() {
+    QFETCH(bool, byButton);
+    QPointer<TfHelp> alive(help_);
+    showHelp();
+    const QString text = help_->Memo1->toPlainText();
+    QScrollBar* scroll = help_->Memo1->verticalScrollBar();
+    scroll->setValue(scroll->maximum() / 2);
+    const int scrolled = scroll->value();
+    QVERIFY(scrolled > 0);
+
+    if (byButton)
+        QTest::mouseClick(help_->btClose, Qt::LeftButton);
+    else
+        QVERIFY(help_->close());
+    QVERIFY(alive);
+    QVERIFY(!help_->isVisible());
+
+    showHelp();
+    QCOMPARE(help_->Memo1->toPlainText(), text);
+    QCOMPARE(scroll->value(), scrolled);
+}
+
+void HelpWindowTest::keysLeaveItOpen_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("Escape in the text") << int(Qt::Key_Escape) << "Memo1";
+    QTest::newRow("Escape on Close") << int(Qt::Key_Escape) << "btClose";
+    QTest::newRow("Return on Close") << int(Qt::Key_Return) << "btClose";
+    QTest::newRow("Enter on Close") << int(Qt::Key_Enter) << "btClose";
+}
+
+void HelpWindowTest::keysLeaveItOpen() {
+    QFETCH(int, key);
+    QFETCH(QString, focus);
+    showHelp();
+    QTest::keyClick(help_->findChild<QWidget*>(focus), Qt::Key(key));
+    QVERIFY(help_->isVisible());
+}
+
+void HelpWindowTest::typingChangesNothing() {
+    showHelp();
+    const QString text = help_->Memo1->toPlainText();
+    QTest::keyClicks(help_->Memo1, QStringLiteral("abc"));
+    QTest::keyClick(help_->Memo1, Qt::Key_Backspace);
+    QTest::keyClick(help_->Memo1, Qt::Key_Delete);
+    QTest::keyClick(help_->Memo1, Qt::Key_Return);
+    QCOMPARE(help_->Memo1->toPlainText(), text);
+}
+
+QTEST_MAIN(HelpWindowTest)
+#include "help_window_test.moc"
