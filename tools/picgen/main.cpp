@@ -1,11 +1,14 @@
 // picgen draws the program's schematic pictures: the eight picture files the
-// program loads by name from its working directory, and the three pictures
-// built into the window designs. Its output is committed; run it through the
-// "pictures" build target after changing a drawing.
+// program loads by name from its working directory, the three pictures
+// built into the window designs, and the program's icon for the desktop's
+// icon theme. Its output is committed; run it through the "pictures" build
+// target after changing a drawing.
 
+#include "icon.h"
 #include "pictures.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -43,6 +46,9 @@ const Picture pictures[] = {
 };
 
 constexpr int jpegQuality = 92;
+
+// The sizes desktops look up in the hicolor theme before they scale the SVG.
+constexpr int iconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
 QImage render(const Picture &picture)
 {
@@ -84,6 +90,37 @@ bool haveFont()
     return QFontInfo(QFont(family)).family() == family;
 }
 
+// Writes the icon into the theme folder's NxN/apps and scalable/apps, under
+// the name the desktop entry gives as its Icon.
+int writeIcons(const QDir &theme, const QString &name, QTextStream &err)
+{
+    int failures = 0;
+    const auto writable = [&](const QString &folder) {
+        if (theme.mkpath(folder))
+            return true;
+        err << "picgen: cannot create " << theme.filePath(folder) << "\n";
+        ++failures;
+        return false;
+    };
+    for (int size : iconSizes) {
+        const QString folder = QStringLiteral("%1x%1/apps").arg(size);
+        const QString path = theme.filePath(folder + "/" + name + ".png");
+        if (writable(folder) && !picgen::renderIcon(size).save(path, "PNG")) {
+            err << "picgen: cannot write " << path << "\n";
+            ++failures;
+        }
+    }
+    const QString folder = QStringLiteral("scalable/apps");
+    if (writable(folder)) {
+        QFile svg(theme.filePath(folder + "/" + name + ".svg"));
+        if (!svg.open(QIODevice::WriteOnly | QIODevice::Truncate) || svg.write(picgen::iconSvg()) < 0) {
+            err << "picgen: cannot write " << svg.fileName() << "\n";
+            ++failures;
+        }
+    }
+    return failures;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -95,8 +132,8 @@ int main(int argc, char *argv[])
     QTextStream err(stderr);
 
     const QStringList args = app.arguments();
-    if (args.size() != 3) {
-        err << "usage: picgen DATA_FOLDER DESIGNED_FOLDER\n";
+    if (args.size() != 5) {
+        err << "usage: picgen DATA_FOLDER DESIGNED_FOLDER ICON_THEME_FOLDER ICON_NAME\n";
         return 2;
     }
     if (!haveFont()) {
@@ -121,5 +158,6 @@ int main(int argc, char *argv[])
             ++failures;
         }
     }
+    failures += writeIcons(QDir(args.at(3)), args.at(4), err);
     return failures == 0 ? 0 : 1;
 }
