@@ -2,10 +2,26 @@
 
 #include "app/design.h"
 #include "app/handlers.h"
+#include "app/messages.h"
+#include "app/picture.h"
+#include "app/regional.h"
+#include "core/rc.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <utility>
 
 TfDC* fDC = nullptr;
 
 namespace {
+
+namespace rc = ferrovane::rc;
 
 const design::Frame kFrame{"Ferrovane",
                            {303, 171},
@@ -14,14 +30,276 @@ const design::Frame kFrame{"Ferrovane",
                            Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint};
 
+using design::Bold;
+using design::Picture;
+using design::Result;
+using design::Selected;
+using design::Underline;
+
+// Tab order: the three inputs of the circuit, the time, "Calculate", then the selected radio button.
+const design::Control<TfDC> kControls[] = {
+    {&TfDC::stTitle, {"stTitle", {10, 10, 729, 30}, "Charge and discharge of a capacitor.", -1, Bold, 20}},
+    {&TfDC::Label1, {"Label1", {278, 235, 219, 23}, "Voltage and current vs. time:", -1, Underline}},
+    {&TfDC::rbCharge, {"rbCharge", {10, 56, 84, 27}, " Charge", 5, Selected}},
+    {&TfDC::rbDischarge, {"rbDischarge", {282, 56, 104, 27}, " Discharge", 6}},
+    {&TfDC::imCalc, {"imCalc", {8, 104, 244, 195}, ":/designed/dc.jpg", -1, Picture}},
+    {&TfDC::laVS, {"laVS", {278, 108, 74, 23}, "Voltage V"}},
+    {&TfDC::laCapacitance, {"laCapacitance", {278, 188, 109, 23}, "Capacitance C"}},
+    {&TfDC::laR, {"laR", {280, 148, 94, 23}, "Resistance R"}},
+    {&TfDC::laV0, {"laV0", {608, 108, 132, 23}, "Max. voltage (V0)"}},
+    {&TfDC::laI0, {"laI0", {904, 108, 125, 23}, "Max. current (I0)"}},
+    {&TfDC::laTau, {"laTau", {608, 148, 131, 23}, "Time constant (\u03C4)"}},
+    {&TfDC::laTCharge, {"laTCharge", {904, 148, 141, 23}, "Charging time (5\u03C4)"}},
+    {&TfDC::edVS, {"edVS", {406, 104, 100, 31}, "", 0}},
+    {&TfDC::edC, {"edC", {406, 184, 100, 31}, "", 2}},
+    {&TfDC::edR, {"edR", {406, 144, 100, 31}, "", 1}},
+    {&TfDC::edV0, {"edV0", {748, 104, 100, 31}, "", -1, Result}},
+    {&TfDC::edI0, {"edI0", {1053, 104, 100, 31}, "", -1, Result}},
+    {&TfDC::edTau, {"edTau", {748, 144, 100, 31}, "", -1, Result}},
+    {&TfDC::edTCharge, {"edTCharge", {1053, 144, 100, 31}, "", -1, Result}},
+    {&TfDC::edT, {"edT", {278, 271, 100, 31}, "", 3}},
+    {&TfDC::edV, {"edV", {467, 271, 100, 31}, "", -1, Result}},
+    {&TfDC::edI, {"edI", {608, 271, 100, 31}, "", -1, Result}},
+    {&TfDC::cobUVS, {"cobUVS", {513, 104, 56, 31}, "V\nmV"}},
+    {&TfDC::cobUC, {"cobUC", {513, 184, 56, 31}, "\u00B5F\nnF\npF"}},
+    {&TfDC::cobUR, {"cobUR", {513, 144, 56, 31}, "\u03A9\nk\u03A9\nM\u03A9"}},
+    {&TfDC::cobUT, {"cobUT", {385, 271, 56, 31}, "s\nms"}},
+    {&TfDC::laUV0, {"laUV0", {857, 108, 11, 23}, "V"}},
+    {&TfDC::laUI0, {"laUI0", {1160, 108, 26, 23}, "mA"}},
+    {&TfDC::laUTau, {"laUTau", {857, 148, 7, 23}, "s"}},
+    {&TfDC::laUTCharge, {"laUTCharge", {1160, 148, 7, 23}, "s"}},
+    {&TfDC::laUV, {"laUV", {575, 275, 11, 23}, "V"}},
+    {&TfDC::laUI, {"laUI", {716, 275, 26, 23}, "mA"}},
+    {&TfDC::btCalc, {"btCalc", {832, 271, 94, 31}, "Calculate", 4, Bold}},
+    {&TfDC::btTau, {"btTau", {939, 271, 31, 31}, "\u03C4"}},
+    {&TfDC::btClear, {"btClear", {984, 271, 94, 31}, "Clear"}},
+    {&TfDC::btClose, {"btClose", {1092, 271, 94, 31}, "Close"}},
+};
+
+const QString kTau = QStringLiteral("\u03C4");
+
+QString fromCore(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The designed captions carry a plain "0" where the window shows a subscript.
+void subscriptFirstZero(QLabel* label) {
+    QString caption = label->text();
+    if (const qsizetype at = caption.indexOf(u'0'); at >= 0)
+        label->setText(caption.replace(at, 1, QStringLiteral("\u2080")));
+}
+
+// Unit labels and the charging-time caption change with each result, and
+// grow with their text so that "ms" or "Discharging time" are never cut off.
+void setCaption(QLabel* label, const QString& caption) {
+    label->setText(caption);
+    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+}
+
+void showResult(QLineEdit* box, QLabel* unit, const rc::Scaled& scaled) {
+    box->setText(regional::fixed3(scaled.value));
+    setCaption(unit, fromCore(scaled.unit));
+}
+
+double scaledReading(const QLineEdit* box, const QComboBox* unit, rc::UnitList list) {
+    return regional::readDecimal(box) * rc::unitFactor(list, unit->currentIndex());
+}
+
+QLineEdit* boxOf(const TfDC& window, rc::Field field) {
+    switch (field) {
+        case rc::Field::Voltage:
+            return window.edVS;
+        case rc::Field::Resistance:
+            return window.edR;
+        case rc::Field::Capacitance:
+            return window.edC;
+        case rc::Field::Time:
+            break;
+    }
+    return window.edT;
+}
+
+void refuse(const TfDC& window, const rc::Rejection& rejection) {
+    messages::invalidData(boxOf(window, rejection.field), fromCore(rejection.message));
+}
+
+// A change of the choice raises the event of the button deselected too;
+// only the button that became selected acts.
+void choose(QRadioButton* choice, const QString& pictureFile) {
+    if (!choice->isChecked())
+        return;
+    ClearFields(false);
+    picture::load(fDC->imCalc, pictureFile);
+}
+
 }  // namespace
 
 // A child of the main window, so that it closes with it and never keeps the
 // program running on its own.
 TfDC::TfDC(QWidget* mainWindow) : QDialog(mainWindow) {
     fDC = this;
-    design::build(*this, kFrame);
+    design::build(*this, *this, kFrame, kControls);
+
+    // Out of the tab order; "τ" takes no focus even when clicked, so that the
+    // user goes on typing the time where they were.
+    btTau->setFocusPolicy(Qt::NoFocus);
+    btClear->setFocusPolicy(Qt::ClickFocus);
+    btClose->setFocusPolicy(Qt::ClickFocus);
+    const std::pair<QLabel*, QLineEdit*> captions[] = {{laVS, edVS},          {laR, edR},   {laCapacitance, edC},
+                                                       {laV0, edV0},          {laI0, edI0}, {laTau, edTau},
+                                                       {laTCharge, edTCharge}};
+    for (auto [label, box] : captions)
+        label->setBuddy(box);
+    edT->setAccessibleName(QStringLiteral("Time"));
+    edV->setAccessibleName(QStringLiteral("Voltage at the time"));
+    edI->setAccessibleName(QStringLiteral("Current at the time"));
+    const std::pair<QComboBox*, const char*> units[] = {{cobUVS, "Unit of voltage V"},
+                                                        {cobUR, "Unit of resistance R"},
+                                                        {cobUC, "Unit of capacitance C"},
+                                                        {cobUT, "Unit of time"}};
+    for (auto [list, name] : units)
+        list->setAccessibleName(QString::fromUtf8(name));
+
+    for (QRadioButton* choice : {rbCharge, rbDischarge})
+        choice->installEventFilter(this);
+
+    connect(btCalc, &QPushButton::clicked, this, handlers::handler([this] { btCalcClick(); }));
+    connect(btTau, &QPushButton::clicked, this, handlers::handler([this] { btTauClick(); }));
+    connect(btClear, &QPushButton::clicked, this, handlers::handler([this] { btClearClick(); }));
+    connect(btClose, &QPushButton::clicked, this, handlers::handler([this] { btCloseClick(); }));
+    connect(rbCharge, &QRadioButton::toggled, this, handlers::handler([this] { rbChargeChange(); }));
+    connect(rbDischarge, &QRadioButton::toggled, this, handlers::handler([this] { rbDischargeChange(); }));
+
     handlers::runHandler([this] { FormCreate(); });
 }
 
-void TfDC::FormCreate() {}
+// Tab reaches only the selected radio button. Qt hands a radio group's tab
+// stop to whichever button last took the focus, and a press dragged off a
+// button focuses it without selecting it, so the rule is set again right
+// before every move.
+bool TfDC::focusNextPrevChild(bool next) {
+    for (QRadioButton* choice : {rbCharge, rbDischarge})
+        choice->setFocusPolicy(choice->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    return QDialog::focusNextPrevChild(next);
+}
+
+// The window has no cancel button, so Escape leaves it open; "Close" and the
+// title-bar button hide it.
+void TfDC::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+// An arrow key on a radio button selects the other one as a click would.
+// Qt's own arrow handling would then move the focus onto that button, away
+// from where the choice's handler has just put it.
+bool TfDC::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || (watched != rbCharge && watched != rbDischarge))
+        return QDialog::eventFilter(watched, event);
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            if (QRadioButton* other = watched == rbCharge ? rbDischarge : rbCharge; !other->isChecked())
+                other->click();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void TfDC::FormCreate() {
+    subscriptFirstZero(laV0);
+    subscriptFirstZero(laI0);
+}
+
+void ClearFields(bool ClearInputs) {
+    TfDC& window = *fDC;
+    if (ClearInputs)
+        for (QLineEdit* box : {window.edVS, window.edR, window.edC, window.edT})
+            box->clear();
+    for (QLineEdit* box : {window.edV0, window.edI0, window.edTau, window.edTCharge, window.edV, window.edI})
+        box->clear();
+    if (window.edVS->text().isEmpty())
+        window.edVS->setFocus(Qt::OtherFocusReason);
+    else
+        window.btCalc->setFocus(Qt::OtherFocusReason);
+}
+
+void TfDC::btTauClick() {
+    edT->end(false);
+    edT->insert(kTau);
+}
+
+void TfDC::btClearClick() {
+    ClearFields(true);
+}
+
+void TfDC::btCloseClick() {
+    reject();
+}
+
+void TfDC::rbChargeChange() {
+    choose(rbCharge, QStringLiteral("charge.jpg"));
+}
+
+void TfDC::rbDischargeChange() {
+    choose(rbDischarge, QStringLiteral("discharge.jpg"));
+}
+
+void TfDC::btCalcClick() {
+    VS = R = C = T = -1;
+    if (!edVS->text().isEmpty())
+        VS = scaledReading(edVS, cobUVS, rc::UnitList::Voltage);
+    if (!edR->text().isEmpty())
+        R = scaledReading(edR, cobUR, rc::UnitList::Resistance);
+    if (!edC->text().isEmpty())
+        C = scaledReading(edC, cobUC, rc::UnitList::Capacitance);
+    // A multiple of τ is read only once τ is known; until then it counts as 0.
+    const std::string timeText = edT->text().toStdString();
+    const bool timeEntered = !timeText.empty();
+    const bool inTaus = rc::inTimeConstants(timeText);
+    if (timeEntered) {
+        cobUT->setVisible(!inTaus);
+        T = inTaus ? 0 : scaledReading(edT, cobUT, rc::UnitList::Time);
+    }
+    if (const auto rejection = rc::firstRejection(VS, R, C, timeEntered, T)) {
+        refuse(*this, *rejection);
+        return;
+    }
+
+    const bool charge = rbCharge->isChecked();
+    const rc::Transient transient = rc::transient(VS, R, C, charge);
+    V0 = transient.maxVoltage;
+    I0 = transient.maxCurrent;
+    Tau = transient.tau;
+    TCharge = transient.chargingTime;
+    setCaption(laTCharge, charge ? QStringLiteral("Charging time") : QStringLiteral("Discharging time"));
+    showResult(edV0, laUV0, rc::voltageShown(V0));
+    showResult(edI0, laUI0, rc::currentShown(I0));
+    const rc::TimesShown times = rc::timesShown(Tau, TCharge);
+    showResult(edTau, laUTau, {times.tau, times.unit});
+    showResult(edTCharge, laUTCharge, {times.chargingTime, times.unit});
+    if (!timeEntered)
+        return;
+
+    if (inTaus) {
+        const double multiple = rc::timeConstants(timeText, regional::separators());
+        if (const auto rejection = rc::timeRejection(multiple)) {
+            refuse(*this, *rejection);
+            return;
+        }
+        T = multiple * Tau;
+        // When cobUT is next shown it offers the unit τ was just shown in.
+        cobUT->setCurrentText(laUTau->text());
+    }
+    const rc::AtTime at = rc::atTime(transient, T, charge);
+    Vt = at.voltage;
+    It = at.current;
+    showResult(edV, laUV, rc::voltageShown(Vt));
+    showResult(edI, laUI, rc::currentShown(It));
+}

@@ -2,14 +2,87 @@
 
 #include <QDialog>
 
+class QComboBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
 // The charge/discharge window: a capacitor charged or discharged through a resistor. Shown modally; closing it only
 // hides it.
 class TfDC : public QDialog {
 public:
     explicit TfDC(QWidget* mainWindow);
 
+    QLabel* stTitle = nullptr;
+    QLabel* Label1 = nullptr;
+    QRadioButton* rbCharge = nullptr;
+    QRadioButton* rbDischarge = nullptr;
+    QLabel* imCalc = nullptr;
+    QLabel* laVS = nullptr;
+    QLabel* laCapacitance = nullptr;
+    QLabel* laR = nullptr;
+    QLabel* laV0 = nullptr;
+    QLabel* laI0 = nullptr;
+    QLabel* laTau = nullptr;
+    QLabel* laTCharge = nullptr;
+    QLineEdit* edVS = nullptr;
+    QLineEdit* edC = nullptr;
+    QLineEdit* edR = nullptr;
+    QLineEdit* edV0 = nullptr;
+    QLineEdit* edI0 = nullptr;
+    QLineEdit* edTau = nullptr;
+    QLineEdit* edTCharge = nullptr;
+    QLineEdit* edT = nullptr;
+    QLineEdit* edV = nullptr;
+    QLineEdit* edI = nullptr;
+    QComboBox* cobUVS = nullptr;
+    QComboBox* cobUC = nullptr;
+    QComboBox* cobUR = nullptr;
+    QComboBox* cobUT = nullptr;
+    QLabel* laUV0 = nullptr;
+    QLabel* laUI0 = nullptr;
+    QLabel* laUTau = nullptr;
+    QLabel* laUTCharge = nullptr;
+    QLabel* laUV = nullptr;
+    QLabel* laUI = nullptr;
+    QPushButton* btCalc = nullptr;
+    QPushButton* btTau = nullptr;
+    QPushButton* btClear = nullptr;
+    QPushButton* btClose = nullptr;
+
+    // The calculation's working values, in volts, ohms, farads, amperes and
+    // seconds; -1 stands for a value not entered.
+    double VS = -1;
+    double R = -1;
+    double C = -1;
+    double V0 = 0;
+    double I0 = 0;
+    double Tau = 0;
+    double TCharge = 0;
+    double T = -1;
+    double Vt = 0;
+    double It = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
 private:
     void FormCreate();
+    void btCalcClick();
+    void btTauClick();
+    void btClearClick();
+    void btCloseClick();
+    void rbChargeChange();
+    void rbDischargeChange();
 };
 
 extern TfDC* fDC;
+
+// Empties the result boxes, and the inputs too when ClearInputs is set, then
+// puts the focus where the user goes on: the source voltage when it is empty,
+// otherwise "Calculate".
+void ClearFields(bool ClearInputs);

@@ -1,0 +1,113 @@
+#include "core/rc.h"
+
+#include <array>
+#include <cmath>
+#include <span>
+#include <string>
+
+namespace ferrovane::rc {
+namespace {
+
+constexpr std::array kVoltageFactors{1.0, 0.001};
+constexpr std::array kResistanceFactors{1.0, 1000.0, 1000000.0};
+constexpr std::array kCapacitanceFactors{1e-6, 1e-9, 1e-12};
+constexpr std::array kTimeFactors{1.0, 0.001};
+
+constexpr std::string_view kTau = "\u03C4";
+
+std::span<const double> factorsOf(UnitList list) {
+    switch (list) {
+        case UnitList::Voltage:
+            return kVoltageFactors;
+        case UnitList::Resistance:
+            return kResistanceFactors;
+        case UnitList::Capacitance:
+            return kCapacitanceFactors;
+        case UnitList::Time:
+            return kTimeFactors;
+    }
+    return {};
+}
+
+}  // namespace
+
+double unitFactor(UnitList list, int index) {
+    const std::span<const double> factors = factorsOf(list);
+    if (index < 0 || static_cast<std::size_t>(index) >= factors.size())
+        return 1.0;
+    return factors[static_cast<std::size_t>(index)];
+}
+
+std::optional<Rejection> timeRejection(double time) {
+    if (time < 0)
+        return Rejection{Field::Time, "Time must be greater than or equal to 0"};
+    return std::nullopt;
+}
+
+std::optional<Rejection> firstRejection(double voltage, double resistance, double capacitance, bool timeEntered,
+                                        double time) {
+    // Written as "not greater than 0" so that a NaN fails too, should one
+    // ever get this far.
+    if (!(voltage > 0))
+        return Rejection{Field::Voltage, "Source voltage V must be greater than 0"};
+    if (!(resistance > 0))
+        return Rejection{Field::Resistance, "Resistance R must be greater than 0"};
+    if (!(capacitance > 0))
+        return Rejection{Field::Capacitance, "Capacitance C must be greater than 0"};
+    if (timeEntered)
+        return timeRejection(time);
+    return std::nullopt;
+}
+
+Transient transient(double sourceVoltage, double resistance, double capacitance, bool charge) {
+    Transient result{};
+    result.maxVoltage = sourceVoltage;
+    result.maxCurrent = result.maxVoltage / resistance;
+    result.tau = resistance * capacitance;
+    result.chargingTime = 5 * result.tau;
+    if (!charge)
+        result.maxCurrent = -result.maxCurrent;
+    return result;
+}
+
+AtTime atTime(const Transient& transient, double time, bool charge) {
+    const double x = std::exp(-time / transient.tau);
+    if (charge)
+        return {(1 - x) * transient.maxVoltage, x * transient.maxCurrent};
+    return {x * transient.maxVoltage, x * -std::fabs(transient.maxCurrent)};
+}
+
+Scaled voltageShown(double volts) {
+    if (volts > 1)
+        return {volts, "V"};
+    return {volts * 1000, "mV"};
+}
+
+Scaled currentShown(double amperes) {
+    if (std::fabs(amperes) > 1)
+        return {amperes, "A"};
+    if (std::fabs(amperes * 1000) > 1)
+        return {amperes * 1000, "mA"};
+    return {amperes * 1000000, "\u00B5A"};
+}
+
+TimesShown timesShown(double tau, double chargingTime) {
+    if (chargingTime > 1)
+        return {tau, chargingTime, "s"};
+    return {tau * 1000, chargingTime * 1000, "ms"};
+}
+
+bool inTimeConstants(std::string_view timeText) {
+    return timeText.find(kTau) != std::string_view::npos;
+}
+
+double timeConstants(std::string_view timeText, const Separators& separators) {
+    std::string rest(timeText);
+    if (const auto at = rest.find(kTau); at != std::string::npos)
+        rest.erase(at, kTau.size());
+    if (rest.empty())
+        return 1.0;
+    return readDecimal(rest, separators);
+}
+
+}  // namespace ferrovane::rc
