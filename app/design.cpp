@@ -54,10 +54,11 @@ void placeControl(QWidget* control, double scale) {
     if (const int height = control->property(kFontHeight).toInt(); height > 0)
         setFontHeight(control, scaled(height, scale));
     QRect geometry = scaled(control->property(kGeometry).toRect(), scale);
-    // Labels grow to their text where the user's font is wider than the one
-    // the window was designed with, instead of cutting their captions off.
-    if (auto* label = qobject_cast<QLabel*>(control); label && label->pixmap().isNull() && !label->text().isEmpty())
-        geometry.setWidth(std::max(geometry.width(), label->sizeHint().width()));
+    // Captions grow to their text where the font is wider than the one the
+    // window was designed with, instead of being cut off.
+    const auto* label = qobject_cast<QLabel*>(control);
+    if ((label && label->pixmap().isNull() && !label->text().isEmpty()) || qobject_cast<QRadioButton*>(control))
+        geometry.setWidth(std::max(geometry.width(), control->sizeHint().width()));
     control->setGeometry(geometry);
     if (auto* list = qobject_cast<QComboBox*>(control))
         setItemHeights(list, 0, list->count() - 1, scale);
@@ -163,6 +164,12 @@ void setUpControl(QWidget* control, const Look& look) {
 }
 
 void finish(QWidget* window, const Frame& frame, std::span<QWidget* const> controls, std::span<const Look> looks) {
+    // The layouts were drawn for a font with Arial's widths. fontconfig maps
+    // the name to a metric-compatible face (Liberation Sans, Nimbus Sans)
+    // where one is installed, and to the desktop's font otherwise.
+    QFont font = window->font();
+    font.setFamilies({QStringLiteral("Arial"), font.family()});
+    window->setFont(font);
     window->setWindowTitle(QString::fromUtf8(frame.caption));
     window->setWindowFlags(Qt::CustomizeWindowHint | frame.kind);
     window->setProperty(kClientSize, frame.clientSize);

@@ -214,8 +214,8 @@ void DcWindowTest::controlsAsDesigned() {
                          px(design.top() + design.height()) - px(design.top()));
     QCOMPARE(control->pos(), expected.topLeft());
     QCOMPARE(control->height(), expected.height());
-    // A label may grow to its text where the user's font is wider.
-    if (qobject_cast<QLabel*>(control) && name != u"imCalc")
+    // A caption may grow to its text where the user's font is wider.
+    if ((qobject_cast<QLabel*>(control) && name != u"imCalc") || qobject_cast<QRadioButton*>(control))
         QVERIFY(control->width() >= expected.width());
     else
         QCOMPARE(control->width(), expected.width());
