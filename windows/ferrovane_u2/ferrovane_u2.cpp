@@ -2,10 +2,22 @@
 
 #include "app/design.h"
 #include "app/handlers.h"
+#include "app/messages.h"
+#include "app/picture.h"
+#include "app/regional.h"
+#include "core/circuits.h"
+
+#include <QKeyEvent>
 
 TfCircuits* fCircuits = nullptr;
 
 namespace {
+
+using ferrovane::circuits::Connection;
+using ferrovane::circuits::kUnusedRow;
+
+// Row n's subscript digit is at n - 1.
+constexpr const char* RowSubscripts[] = {"\u2081", "\u2082", "\u2083", "\u2084"};
 
 const design::Frame kFrame{"Ferrovane",
                            {303, 171},
@@ -13,14 +25,154 @@ const design::Frame kFrame{"Ferrovane",
                            17,
                            Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint};
 
+constexpr char kUnits[] = "\u00B5F\nnF\npF";
+
+// The radio buttons come last in the tab order, and only the selected one of
+// them is a tab stop (see focusNextPrevChild).
+const design::Control<TfCircuits> kControls[] = {
+    {&TfCircuits::stTitle,
+     {"stTitle", {10, 10, 729, 30}, "Capacitors in parallel and capacitors in series.", -1, design::Bold, 20}},
+    {&TfCircuits::Label5, {"Label5", {282, 192, 147, 23}, "Total capacitance C", -1, design::Underline}},
+    {&TfCircuits::rbParallel, {"rbParallel", {10, 56, 188, 27}, " Capacitors in parallel", 5, design::Selected}},
+    {&TfCircuits::rbSeries, {"rbSeries", {282, 56, 175, 27}, " Capacitors in series", 6}},
+    {&TfCircuits::imCalc, {"imCalc", {10, 104, 244, 195}, ":/designed/circuits.jpg", -1, design::Picture}},
+    {&TfCircuits::laCapacitance1, {"laCapacitance1", {280, 108, 118, 23}, "Capacitance C1"}},
+    {&TfCircuits::laCapacitance2, {"laCapacitance2", {632, 108, 118, 23}, "Capacitance C2"}},
+    {&TfCircuits::laCapacitance3, {"laCapacitance3", {282, 148, 118, 23}, "Capacitance C3"}},
+    {&TfCircuits::laCapacitance4, {"laCapacitance4", {632, 148, 118, 23}, "Capacitance C4"}},
+    {&TfCircuits::edCapacitance1, {"edCapacitance1", {408, 104, 100, 31}, "", 0}},
+    {&TfCircuits::edCapacitance2, {"edCapacitance2", {757, 104, 100, 31}, "", 2}},
+    {&TfCircuits::edCapacitance3, {"edCapacitance3", {408, 144, 100, 31}, "", 1}},
+    {&TfCircuits::edCapacitance4, {"edCapacitance4", {757, 144, 100, 31}, "", 3}},
+    {&TfCircuits::edCapacitance, {"edCapacitance", {282, 224, 100, 31}, "", -1, design::Result}},
+    {&TfCircuits::cobUCapacitance1, {"cobUCapacitance1", {515, 104, 56, 31}, kUnits}},
+    {&TfCircuits::cobUCapacitance2, {"cobUCapacitance2", {864, 104, 56, 31}, kUnits}},
+    {&TfCircuits::cobUCapacitance3, {"cobUCapacitance3", {515, 144, 56, 31}, kUnits}},
+    {&TfCircuits::cobUCapacitance4, {"cobUCapacitance4", {864, 144, 56, 31}, kUnits}},
+    {&TfCircuits::laUCapacitance, {"laUCapacitance", {390, 228, 18, 23}, "\u00B5F"}},
+    {&TfCircuits::btCalc, {"btCalc", {600, 268, 94, 31}, "Calculate", 4, design::Bold}},
+    {&TfCircuits::btClear, {"btClear", {713, 268, 94, 31}, "Clear"}},
+    {&TfCircuits::btClose, {"btClose", {826, 268, 94, 31}, "Close"}},
+};
+
 }  // namespace
 
 // A child of the main window, so that it closes with it and never keeps the
 // program running on its own.
 TfCircuits::TfCircuits(QWidget* mainWindow) : QDialog(mainWindow) {
     fCircuits = this;
-    design::build(*this, kFrame);
+    design::build(*this, *this, kFrame, kControls);
+    // Out of the tab order, but a click still focuses them.
+    btClear->setFocusPolicy(Qt::ClickFocus);
+    btClose->setFocusPolicy(Qt::ClickFocus);
+
+    connect(btCalc, &QPushButton::clicked, this, handlers::handler([this] { btCalcClick(); }));
+    connect(btClear, &QPushButton::clicked, this, handlers::handler([this] { btClearClick(); }));
+    connect(btClose, &QPushButton::clicked, this, handlers::handler([this] { btCloseClick(); }));
+    connect(rbParallel, &QRadioButton::toggled, this, handlers::handler([this] { rbParallelChange(); }));
+    connect(rbSeries, &QRadioButton::toggled, this, handlers::handler([this] { rbSeriesChange(); }));
+
     handlers::runHandler([this] { FormCreate(); });
+
+    // Screen readers name each box by its caption and each list by its row.
+    Label5->setBuddy(edCapacitance);
+    for (std::size_t i = 0; i < edCapacitances.size(); ++i) {
+        laCapacitances[i]->setBuddy(edCapacitances[i]);
+        cobUCapacitances[i]->setAccessibleName(QStringLiteral("Unit of ") + laCapacitances[i]->text());
+    }
 }
 
-void TfCircuits::FormCreate() {}
+// Qt hands the tab stop of a radio group to whichever button last took the
+// focus, and a press dragged off a button focuses it without selecting it;
+// so the rule is set again right before every move.
+bool TfCircuits::focusNextPrevChild(bool next) {
+    for (QRadioButton* button : {rbParallel, rbSeries})
+        button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    return QDialog::focusNextPrevChild(next);
+}
+
+// The window has no cancel button, so Escape does not close it.
+void TfCircuits::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TfCircuits::FormCreate() {
+    laCapacitances = {laCapacitance1, laCapacitance2, laCapacitance3, laCapacitance4};
+    edCapacitances = {edCapacitance1, edCapacitance2, edCapacitance3, edCapacitance4};
+    cobUCapacitances = {cobUCapacitance1, cobUCapacitance2, cobUCapacitance3, cobUCapacitance4};
+    for (std::size_t i = 0; i < laCapacitances.size(); ++i) {
+        QString caption = laCapacitances[i]->text();
+        if (const qsizetype at = caption.indexOf(QString::number(i + 1)); at >= 0)
+            caption.replace(at, 1, QString::fromUtf8(RowSubscripts[i]));
+        laCapacitances[i]->setText(caption);
+    }
+}
+
+void TfCircuits::btCalcClick() {
+    QString message;
+    QLineEdit* offending = nullptr;
+    int used = 0;
+    for (std::size_t i = 0; i < edCapacitances.size() && message.isEmpty(); ++i) {
+        QLineEdit* box = edCapacitances[i];
+        if (box->text().isEmpty()) {
+            Capacitances[i] = kUnusedRow;
+            continue;
+        }
+        ++used;
+        Capacitances[i] = regional::readDecimal(box);
+        // Written so that a value that is no number fails too.
+        if (!(Capacitances[i] > 0)) {
+            message = QStringLiteral("Capacitance C") + QString::fromUtf8(RowSubscripts[i]) +
+                      QStringLiteral(" must be greater than 0");
+            offending = box;
+            offending->setFocus();
+        } else {
+            Capacitances[i] *= ferrovane::circuits::kUnits[cobUCapacitances[i]->currentIndex()].farads;
+        }
+    }
+    if (message.isEmpty() && used < 2)
+        message = QStringLiteral("There must at least be 2 capacitors");
+
+    if (!message.isEmpty()) {
+        // Without a row at fault the focus stays where it is.
+        QWidget* focus = offending ? offending : focusWidget();
+        messages::invalidData(focus ? focus : this, message);
+        return;
+    }
+
+    TotalCapacitance =
+        ferrovane::circuits::total(Capacitances, rbSeries->isChecked() ? Connection::Series : Connection::Parallel);
+    const ferrovane::circuits::ShownTotal shown = ferrovane::circuits::shownTotal(TotalCapacitance);
+    edCapacitance->setText(regional::fixed3(shown.value));
+    laUCapacitance->setText(QString::fromUtf8(shown.unit.data(), qsizetype(shown.unit.size())));
+}
+
+void TfCircuits::btClearClick() {
+    for (QLineEdit* box : edCapacitances)
+        box->clear();
+    edCapacitance->clear();
+}
+
+// Shown modally, the window ends its showing with "cancel" and is hidden,
+// keeping everything for the next showing.
+void TfCircuits::btCloseClick() {
+    reject();
+}
+
+void TfCircuits::rbParallelChange() {
+    if (!rbParallel->isChecked())
+        return;
+    picture::load(imCalc, QStringLiteral("parallel.jpg"));
+    edCapacitance->clear();
+}
+
+void TfCircuits::rbSeriesChange() {
+    if (!rbSeries->isChecked())
+        return;
+    picture::load(imCalc, QStringLiteral("series.jpg"));
+    edCapacitance->clear();
+}
