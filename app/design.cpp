@@ -4,7 +4,10 @@
 #include "app/picture.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QDialog>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
@@ -92,6 +95,40 @@ private:
     bool connected_ = false;
 };
 
+// Keyboard rules every designed window keeps, in one place for all of them:
+// Tab reaches a radio group only through its selected button (Qt would hand
+// the tab stop to whichever button last took the focus), and a dialog has no
+// cancel button, so Escape does not close it.
+class KeyRules : public QObject {
+public:
+    using QObject::QObject;
+
+    static void watch() {
+        static KeyRules* rules = nullptr;
+        if (!rules) {
+            rules = new KeyRules(qApp);
+            qApp->installEventFilter(rules);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || !widget->window()->property(kClientSize).isValid())
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            for (QRadioButton* radio : widget->window()->findChildren<QRadioButton*>())
+                radio->setFocusPolicy(radio->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+            return false;
+        }
+        // Reaching the dialog itself means no control took the key.
+        return widget->isWindow() && qobject_cast<QDialog*>(widget) && key->matches(QKeySequence::Cancel);
+    }
+};
+
 }  // namespace
 
 double scaleOf(const QWidget* window) {
@@ -159,6 +196,11 @@ void setUpControl(QWidget* control, const Look& look) {
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     }
+    // Buttons outside the tab order still take the focus when clicked.
+    if (look.tabOrder < 0 && (qobject_cast<QAbstractButton*>(control) || qobject_cast<QPlainTextEdit*>(control)))
+        control->setFocusPolicy(Qt::ClickFocus);
+    if (qobject_cast<QRadioButton*>(control) && !(look.flags & Selected))
+        control->setFocusPolicy(Qt::ClickFocus);
     if (look.flags & Hidden)
         control->hide();
 }
@@ -188,6 +230,7 @@ void finish(QWidget* window, const Frame& frame, std::span<QWidget* const> contr
     // was put and is only scaled again.
     window->move(scaled(frame.position.x(), scaleOf(window)), scaled(frame.position.y(), scaleOf(window)));
     new ScreenFollower(window);
+    KeyRules::watch();
 }
 
 }  // namespace design

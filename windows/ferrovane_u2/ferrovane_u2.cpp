@@ -7,8 +7,6 @@
 #include "app/regional.h"
 #include "core/circuits.h"
 
-#include <QKeyEvent>
-
 TfCircuits* fCircuits = nullptr;
 
 namespace {
@@ -28,7 +26,7 @@ const design::Frame kFrame{"Ferrovane",
 constexpr char kUnits[] = "\u00B5F\nnF\npF";
 
 // The radio buttons come last in the tab order, and only the selected one of
-// them is a tab stop (see focusNextPrevChild).
+// them is a tab stop.
 const design::Control<TfCircuits> kControls[] = {
     {&TfCircuits::stTitle,
      {"stTitle", {10, 10, 729, 30}, "Capacitors in parallel and capacitors in series.", -1, design::Bold, 20}},
@@ -63,8 +61,6 @@ TfCircuits::TfCircuits(QWidget* mainWindow) : QDialog(mainWindow) {
     fCircuits = this;
     design::build(*this, *this, kFrame, kControls);
     // Out of the tab order, but a click still focuses them.
-    btClear->setFocusPolicy(Qt::ClickFocus);
-    btClose->setFocusPolicy(Qt::ClickFocus);
 
     connect(btCalc, &QPushButton::clicked, this, handlers::handler([this] { btCalcClick(); }));
     connect(btClear, &QPushButton::clicked, this, handlers::handler([this] { btClearClick(); }));
@@ -80,24 +76,6 @@ TfCircuits::TfCircuits(QWidget* mainWindow) : QDialog(mainWindow) {
         laCapacitances[i]->setBuddy(edCapacitances[i]);
         cobUCapacitances[i]->setAccessibleName(QStringLiteral("Unit of ") + laCapacitances[i]->text());
     }
-}
-
-// Qt hands the tab stop of a radio group to whichever button last took the
-// focus, and a press dragged off a button focuses it without selecting it;
-// so the rule is set again right before every move.
-bool TfCircuits::focusNextPrevChild(bool next) {
-    for (QRadioButton* button : {rbParallel, rbSeries})
-        button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
-    return QDialog::focusNextPrevChild(next);
-}
-
-// The window has no cancel button, so Escape does not close it.
-void TfCircuits::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Cancel)) {
-        event->ignore();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void TfCircuits::FormCreate() {

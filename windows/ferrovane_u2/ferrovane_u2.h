@@ -47,9 +47,6 @@ public:
     std::array<QComboBox*, 4> cobUCapacitances{};
 
 protected:
-    bool focusNextPrevChild(bool next) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void FormCreate();
     void btCalcClick();

@@ -143,8 +143,6 @@ TfDC::TfDC(QWidget* mainWindow) : QDialog(mainWindow) {
     // Out of the tab order; "τ" takes no focus even when clicked, so that the
     // user goes on typing the time where they were.
     btTau->setFocusPolicy(Qt::NoFocus);
-    btClear->setFocusPolicy(Qt::ClickFocus);
-    btClose->setFocusPolicy(Qt::ClickFocus);
     const std::pair<QLabel*, QLineEdit*> captions[] = {{laVS, edVS},          {laR, edR},   {laCapacitance, edC},
                                                        {laV0, edV0},          {laI0, edI0}, {laTau, edTau},
                                                        {laTCharge, edTCharge}};
@@ -171,26 +169,6 @@ TfDC::TfDC(QWidget* mainWindow) : QDialog(mainWindow) {
     connect(rbDischarge, &QRadioButton::toggled, this, handlers::handler([this] { rbDischargeChange(); }));
 
     handlers::runHandler([this] { FormCreate(); });
-}
-
-// Tab reaches only the selected radio button. Qt hands a radio group's tab
-// stop to whichever button last took the focus, and a press dragged off a
-// button focuses it without selecting it, so the rule is set again right
-// before every move.
-bool TfDC::focusNextPrevChild(bool next) {
-    for (QRadioButton* choice : {rbCharge, rbDischarge})
-        choice->setFocusPolicy(choice->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
-    return QDialog::focusNextPrevChild(next);
-}
-
-// The window has no cancel button, so Escape leaves it open; "Close" and the
-// title-bar button hide it.
-void TfDC::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Cancel)) {
-        event->ignore();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 // An arrow key on a radio button selects the other one as a click would.

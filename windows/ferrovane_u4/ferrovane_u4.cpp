@@ -5,7 +5,6 @@
 #include "core/help_text.h"
 
 #include <QFontDatabase>
-#include <QKeyEvent>
 
 TfHelp* fHelp = nullptr;
 
@@ -43,8 +42,6 @@ TfHelp::TfHelp(QWidget* mainWindow) : QDialog(mainWindow) {
     fHelp = this;
     design::build(*this, *this, kFrame, kControls);
     Memo1->setFont(helpTextFont(Memo1->font()));
-    // Scrolled and selected with the mouse, but "Close" is the window's only tab stop.
-    Memo1->setFocusPolicy(Qt::ClickFocus);
     connect(btClose, &QPushButton::clicked, this, handlers::handler([this] { btCloseClick(); }));
     handlers::runHandler([this] { FormCreate(); });
 }
@@ -56,14 +53,4 @@ void TfHelp::FormCreate() {
 
 void TfHelp::btCloseClick() {
     close();
-}
-
-// "Close" is not the window's cancel button, so Escape leaves the window
-// open, as Enter presses nothing.
-void TfHelp::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Cancel)) {
-        event->ignore();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

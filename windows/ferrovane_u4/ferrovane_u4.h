@@ -16,8 +16,6 @@ public:
     QPushButton* btClose = nullptr;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void FormCreate();
     void btCloseClick();
