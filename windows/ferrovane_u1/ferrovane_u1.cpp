@@ -1,20 +1,112 @@
 #include "windows/ferrovane_u1/ferrovane_u1.h"
 
-#include "app/design.h"
 #include "app/handlers.h"
+#include "app/messages.h"
+#include "app/regional.h"
+#include "core/capacitance.h"
+#include "windows/ferrovane_u2/ferrovane_u2.h"
+#include "windows/ferrovane_u3/ferrovane_u3.h"
+#include "windows/ferrovane_u4/ferrovane_u4.h"
 
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+
+#include <algorithm>
 
 TfFerrovane* fFerrovane = nullptr;
 
 namespace {
 
-const design::Frame kFrame{"Ferrovane",
-                           {139, 92},
-                           {1080, 355},
-                           17,
-                           Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                               Qt::WindowCloseButtonHint};
+using ferrovane::UnitList;
+
+// A label grows to a longer caption, so that "mJ" is not cut down to "m"
+// where the design made room for "J"; the builder does the same whenever it
+// scales the window.
+void setCaption(QLabel* label, const QString& caption) {
+    label->setText(caption);
+    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+}
+
+void replaceFirst(QLabel* label, const QString& from, const QString& to) {
+    QString caption = label->text();
+    if (const qsizetype at = caption.indexOf(from); at >= 0)
+        setCaption(label, caption.replace(at, from.size(), to));
+}
+
+bool voltageTyped() {
+    return fFerrovane->mOptionsInputV->isChecked();
+}
+
+ferrovane::CapacitorShape shapeOf(int mode) {
+    const TfFerrovane& window = *fFerrovane;
+    return ferrovane::capacitorShape(mode, window.rbCapacitor1->isChecked(), window.rbCapacitor2->isChecked(),
+                                     window.rbCapacitor3->isChecked());
+}
+
+QString textOf(const ferrovane::Shown& shown) {
+    return shown.form == ferrovane::NumberForm::Fixed3 ? regional::fixed3(shown.value)
+                                                       : regional::exponent4(shown.value);
+}
+
+QString unitOf(const ferrovane::Shown& shown) {
+    return QString::fromUtf8(shown.unit.data(), qsizetype(shown.unit.size()));
+}
+
+void write(QLineEdit* box, QLabel* unit, const ferrovane::Shown& shown) {
+    box->setText(textOf(shown));
+    setCaption(unit, unitOf(shown));
+}
+
+QString mirrored(const QString& plate1Text) {
+    return QString::fromStdString(ferrovane::mirroredCharge(plate1Text.toStdString()));
+}
+
+// The parameter boxes and unit lists of the main window, as the core's
+// reading asks for them.
+class ParamBoxes : public ferrovane::CapacitorBoxes {
+public:
+    explicit ParamBoxes(const std::array<QLineEdit*, 10>& edits) : edits_(edits) {}
+
+    std::optional<double> readDecimal(int row) override {
+        if (edits_[row]->text().isEmpty())
+            return std::nullopt;
+        return regional::readDecimal(edits_[row]);
+    }
+    std::optional<int> readWhole(int row) override {
+        if (edits_[row]->text().isEmpty())
+            return std::nullopt;
+        return regional::readWhole(edits_[row]);
+    }
+    int selectedItem(UnitList list) override {
+        const TfFerrovane& window = *fFerrovane;
+        switch (list) {
+            case UnitList::PlatesArea:
+                return window.cobUPlatesArea->currentIndex();
+            case UnitList::PlatesDistance:
+                return window.cobUPlatesDistance->currentIndex();
+            case UnitList::CylinderRadius1:
+                return window.cobUCylinderRadius1->currentIndex();
+            case UnitList::CylinderRadius2:
+                return window.cobUCylinderRadius2->currentIndex();
+            case UnitList::CylinderLength:
+                return window.cobUCylinderLength->currentIndex();
+            case UnitList::PlatesCharge1:
+                return window.cobUPlatesCharge1->currentIndex();
+        }
+        return -1;
+    }
+
+private:
+    const std::array<QLineEdit*, 10>& edits_;
+};
 
 }  // namespace
 
@@ -24,8 +116,142 @@ TfFerrovane::TfFerrovane() {
     setCentralWidget(new QWidget(this));
     mMenu = menuBar();
     mMenu->setObjectName(QStringLiteral("mMenu"));
-    design::build(*this, kFrame);
+    buildMenu();
+    buildDesign();
+    connect(btCalc, &QPushButton::clicked, this, handlers::handler([this] { btCalcClick(); }));
+
     handlers::runHandler([this] { FormCreate(); });
 }
 
-void TfFerrovane::FormCreate() {}
+void TfFerrovane::FormCreate() {
+    edParams = {edParam0, edParam1, edParam2, edParam3, edParam4, edParam5, edParam6, edParam7, edParam8, edParam9};
+    laParams = {laParam0, laParam1, laParam2, laParam3, laParam4, laParam5, laParam6, laParam7, laParam8, laParam9};
+    laUParams = {nullptr, nullptr, nullptr, nullptr, laUParam4, nullptr, nullptr, laUParam7, laUParam8, laUParam9};
+
+    // The alternative controls already lie over the ones they replace: the
+    // window was built from a design with the overlays applied (kOverlays in
+    // ferrovane_u1_design.cpp).
+
+    replaceFirst(laParam5, QStringLiteral("Q1"), u'Q' + QString::fromUtf8(Subscripts[1]));
+    replaceFirst(laParam6, QStringLiteral("Q2"), u'Q' + QString::fromUtf8(Subscripts[2]));
+
+    // Then the materials are read, and the window arranges itself as a click
+    // on "Capacitance (given shape)" does.
+}
+
+void TfFerrovane::mCalcCapacitance1Click() {}
+
+void TfFerrovane::mCalcCapacitance2Click() {}
+
+void TfFerrovane::mCalcCircuitsClick() {
+    CalcMode = 2;
+    mOptionsInput->menuAction()->setEnabled(false);
+    fCircuits->exec();
+}
+
+void TfFerrovane::mCalcChargeClick() {
+    CalcMode = 3;
+    mOptionsInput->menuAction()->setEnabled(false);
+    fDC->exec();
+}
+
+void TfFerrovane::mCalcExitClick() {
+    close();
+}
+
+void TfFerrovane::mOptionsInputVClick() {}
+
+void TfFerrovane::mOptionsInputQClick() {}
+
+void TfFerrovane::mHelpHelpClick() {
+    if (fHelp->isVisible())
+        fHelp->close();
+    else
+        fHelp->show();
+}
+
+void TfFerrovane::mHelpAboutClick() {
+    const QString text = QStringLiteral(
+        "Electronics: Capacitor calculations.\r\n"
+        "Capacitance for different capacitor shapes and dielectrics. Capacitors in series and in parallel. "
+        "Charge and discharge of a capacitor.\r\n"
+        "\r\n"
+        "Version 1.0, July - August 2021.");
+    QMessageBox box(QMessageBox::Information, QStringLiteral("About \"Ferrovane\""), text, QMessageBox::Ok, this);
+    box.exec();
+}
+
+void TfFerrovane::btCalcClick() {
+    if (CalcMode != 0 && CalcMode != 1)
+        return;
+    QString message;
+    ReadCapacitorInput(CalcMode, edParams, PlatesArea, PlatesDistance, PlatesNumber, InnerRadius, OuterRadius,
+                       CylinderLength, DielectricConstant, Voltage, Charge1, Charge2, message);
+    if (!message.isEmpty())
+        return;
+
+    const ferrovane::CapacitorShape shape = shapeOf(CalcMode);
+    const ferrovane::CapacitorInput input{PlatesArea,     PlatesDistance,     PlatesNumber, InnerRadius, OuterRadius,
+                                          CylinderLength, DielectricConstant, Voltage,      Charge1,     Charge2};
+    Capacitance = ferrovane::capacitance(shape, input);
+    write(edParam4, laUParam4, ferrovane::shownCapacitance(Capacitance));
+
+    if (voltageTyped()) {
+        Charge1 = ferrovane::plateCharge(Voltage, Capacitance);
+        Charge2 = -Charge1;
+        const ferrovane::Shown charge = ferrovane::shownCharge(Charge1);
+        edParam5->setText(textOf(charge));
+        cobUPlatesCharge1->setCurrentIndex(charge.unitItem);
+        setCaption(laUPlatesCharge1, unitOf(charge));
+        edParam6->setText(mirrored(edParam5->text()));
+        setCaption(laUPlatesCharge2, cobUPlatesCharge1->currentText());
+    } else {
+        Voltage = ferrovane::voltageFromCharge(Charge1, Capacitance);
+        edParam7->setText(textOf(ferrovane::shownVoltage(Voltage)));
+    }
+
+    Energy = ferrovane::storedEnergy(Voltage, Capacitance);
+    write(edParam8, laUParam8, ferrovane::shownEnergy(Energy));
+
+    if (shape == ferrovane::CapacitorShape::ParallelPlates) {
+        ElectricField = ferrovane::electricField(Voltage, PlatesDistance);
+        edParam9->setText(textOf(ferrovane::shownField(ElectricField)));
+    }
+}
+
+void ReadCapacitorInput(int Mode, const std::array<QLineEdit*, 10>& Edits, double& PlatesArea, double& PlatesDistance,
+                        int& PlatesNumber, double& InnerRadius, double& OuterRadius, double& CylinderLength,
+                        double& DielectricConstant, double& Voltage, double& Charge1, double& Charge2,
+                        QString& Message) {
+    Message.clear();
+    ferrovane::CapacitorInput input;
+    // The outputs get what was read also when a box that is no number ends
+    // the reading half-way.
+    const auto deliver = qScopeGuard([&] {
+        PlatesArea = input.platesArea;
+        PlatesDistance = input.platesDistance;
+        PlatesNumber = input.platesNumber;
+        InnerRadius = input.innerRadius;
+        OuterRadius = input.outerRadius;
+        CylinderLength = input.cylinderLength;
+        DielectricConstant = input.dielectricConstant;
+        Voltage = input.voltage;
+        Charge1 = input.charge1;
+        Charge2 = input.charge2;
+    });
+
+    ParamBoxes boxes(Edits);
+    const bool typedVoltage = voltageTyped();
+    if (const auto error = ferrovane::readCapacitorInput(shapeOf(Mode), typedVoltage, boxes, input)) {
+        Message = QString::fromStdString(error->message);
+        messages::invalidData(Edits[error->focusRow], Message);
+        return;
+    }
+    if (!typedVoltage) {
+        const TfFerrovane& window = *fFerrovane;
+        Edits[ferrovane::row::kCharge2]->setText(mirrored(Edits[ferrovane::row::kCharge1]->text()));
+        setCaption(window.laUPlatesCharge2, window.cobUPlatesCharge1->isHidden()
+                                                ? window.laUPlatesCharge1->text()
+                                                : window.cobUPlatesCharge1->currentText());
+    }
+}

@@ -2,7 +2,16 @@
 
 #include <QMainWindow>
 
+#include <array>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
 class QMenuBar;
+class QPushButton;
+class QRadioButton;
 
 // The main window: the capacitance calculator, and the program's menu from
 // which the other windows are reached. Closing it ends the program.
@@ -11,9 +20,124 @@ public:
     TfFerrovane();
 
     QMenuBar* mMenu = nullptr;
+    QMenu* mCalc = nullptr;
+    QAction* mCalcCapacitance1 = nullptr;
+    QAction* mCalcCapacitance2 = nullptr;
+    QAction* mCalcCircuits = nullptr;
+    QAction* mCalcCharge = nullptr;
+    QAction* mCalcExit = nullptr;
+    QMenu* mOptions = nullptr;
+    QMenu* mOptionsInput = nullptr;
+    QAction* mOptionsInputV = nullptr;
+    QAction* mOptionsInputQ = nullptr;
+    QMenu* mHelp = nullptr;
+    QAction* mHelpHelp = nullptr;
+    QAction* mHelpAbout = nullptr;
+
+    QLabel* stTitle = nullptr;
+    QRadioButton* rbCapacitor1 = nullptr;
+    QRadioButton* rbCapacitor2 = nullptr;
+    QRadioButton* rbCapacitor3 = nullptr;
+    QRadioButton* rbCapacitor4 = nullptr;
+    QLabel* imCalc = nullptr;
+    QLabel* laParam0 = nullptr;
+    QLineEdit* edParam0 = nullptr;
+    QComboBox* cobUPlatesArea = nullptr;
+    QComboBox* cobUCylinderRadius1 = nullptr;
+    QLabel* laParam1 = nullptr;
+    QLineEdit* edParam1 = nullptr;
+    QComboBox* cobUPlatesDistance = nullptr;
+    QComboBox* cobUCylinderRadius2 = nullptr;
+    QLabel* laParam2 = nullptr;
+    QLineEdit* edParam2 = nullptr;
+    QComboBox* cobUCylinderLength = nullptr;
+    QComboBox* cobDielectrics = nullptr;
+    QLabel* laParam3 = nullptr;
+    QLineEdit* edParam3 = nullptr;
+    QLabel* laParam4 = nullptr;
+    QLineEdit* edParam4 = nullptr;
+    QLabel* laUParam4 = nullptr;
+    QLabel* laParam5 = nullptr;
+    QLineEdit* edParam5 = nullptr;
+    QComboBox* cobUPlatesCharge1 = nullptr;
+    QLabel* laUPlatesCharge1 = nullptr;
+    QLabel* laParam6 = nullptr;
+    QLineEdit* edParam6 = nullptr;
+    QLabel* laUPlatesCharge2 = nullptr;
+    QLabel* laParam7 = nullptr;
+    QLineEdit* edParam7 = nullptr;
+    QLabel* laUParam7 = nullptr;
+    QLabel* laParam8 = nullptr;
+    QLineEdit* edParam8 = nullptr;
+    QLabel* laUParam8 = nullptr;
+    QLabel* laParam9 = nullptr;
+    QLineEdit* edParam9 = nullptr;
+    QLabel* laUParam9 = nullptr;
+    QPushButton* btCalc = nullptr;
+    QRadioButton* rbDielectrics1 = nullptr;
+    QRadioButton* rbDielectrics2 = nullptr;
+    QRadioButton* rbDielectrics3 = nullptr;
+    QRadioButton* rbDielectrics4 = nullptr;
+
+    // The ten parameter rows by index; laUParams has no label in rows 0 to
+    // 3, 5 and 6. Filled once by FormCreate.
+    std::array<QLineEdit*, 10> edParams{};
+    std::array<QLabel*, 10> laParams{};
+    std::array<QLabel*, 10> laUParams{};
+
+    // 0 capacitance of given shape, 1 with given dielectric,
+    // 2 series/parallel, 3 charge/discharge.
+    int CalcMode = 0;
+    int PlatesNumber = 0;
+    double PlatesArea = 0;
+    double PlatesDistance = 0;
+    double InnerRadius = 0;
+    double OuterRadius = 0;
+    double CylinderLength = 0;
+    double DielectricConstant = 0;
+    double Voltage = 0;
+    double Charge1 = 0;
+    double Charge2 = 0;
+    double Capacitance = 0;
+    double Energy = 0;
+    double ElectricField = 0;
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
+    void buildDesign();
+    void buildMenu();
     void FormCreate();
+
+    void mCalcCapacitance1Click();
+    void mCalcCapacitance2Click();
+    void mCalcCircuitsClick();
+    void mCalcChargeClick();
+    void mCalcExitClick();
+    void mOptionsInputVClick();
+    void mOptionsInputQClick();
+    void mHelpHelpClick();
+    void mHelpAboutClick();
+
+    void btCalcClick();
 };
 
 extern TfFerrovane* fFerrovane;
+
+// Subscript digits ₀ to ₉ for the captions, by digit.
+inline constexpr std::array<const char*, 10> Subscripts{"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
+// The title of each capacitance calculation, by CalcMode.
+inline constexpr std::array<const char*, 2> Titles{"Capacitance for capacitor with given shape",
+                                                   "Capacitance for capacitor with given dielectric"};
+
+// Reads and checks the capacitor's values from the parameter boxes into the
+// outputs, reporting the first failed check in the error box with the focus
+// in its box; Message is then that check's message, otherwise empty. With
+// the charge typed and valid it also writes the second plate's charge and
+// unit. Reaches the shape buttons, unit lists and option marks through
+// fFerrovane.
+void ReadCapacitorInput(int Mode, const std::array<QLineEdit*, 10>& Edits, double& PlatesArea, double& PlatesDistance,
+                        int& PlatesNumber, double& InnerRadius, double& OuterRadius, double& CylinderLength,
+                        double& DielectricConstant, double& Voltage, double& Charge1, double& Charge2,
+                        QString& Message);

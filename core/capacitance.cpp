@@ -1,0 +1,171 @@
+#include "core/capacitance.h"
+
+#include <cmath>
+
+namespace ferrovane {
+
+CapacitorShape capacitorShape(int calcMode, bool parallelSelected, bool interleavedSelected, bool sphericalSelected) {
+    if (calcMode == 1 || parallelSelected)
+        return CapacitorShape::ParallelPlates;
+    if (interleavedSelected)
+        return CapacitorShape::InterleavedPlates;
+    if (sphericalSelected)
+        return CapacitorShape::Spherical;
+    return CapacitorShape::Cylindrical;
+}
+
+double toSI(UnitList list, int item, double typed) {
+    // Divisions rather than multiplications by the reciprocal: 1/100 has no
+    // exact double, and the results must not move in their last digit.
+    switch (list) {
+        case UnitList::PlatesArea:
+            return item == 1 ? typed / 100 : item == 2 ? typed / 10000 : typed;
+        case UnitList::PlatesDistance: {
+            const double metres = typed * 0.001;
+            return item == 1 ? metres / 1000 : metres;
+        }
+        case UnitList::CylinderRadius1:
+        case UnitList::CylinderRadius2:
+        case UnitList::CylinderLength:
+            return item == 1 ? typed / 10 : item == 2 ? typed / 100 : typed;
+        case UnitList::PlatesCharge1:
+            return item == 0 ? typed / 1000 : item == 1 ? typed / 1000000 : item == 2 ? typed / 1000000000 : typed;
+    }
+    return typed;
+}
+
+std::optional<InputError> readCapacitorInput(CapacitorShape shape, bool voltageTyped, CapacitorBoxes& boxes,
+                                             CapacitorInput& input) {
+    input = CapacitorInput{};
+    auto read = [&boxes](int row) { return boxes.readDecimal(row).value_or(0.0); };
+    auto readIn = [&](int row, UnitList list) {
+        const double typed = read(row);
+        return toSI(list, boxes.selectedItem(list), typed);
+    };
+    auto failure = [](const char* message, int focusRow) { return std::optional<InputError>{{message, focusRow}}; };
+
+    if (shape == CapacitorShape::ParallelPlates || shape == CapacitorShape::InterleavedPlates) {
+        input.platesArea = readIn(row::kAreaOrInnerRadius, UnitList::PlatesArea);
+        if (input.platesArea <= 0)
+            return failure("Invalid plates area: Must be greater than 0", row::kAreaOrInnerRadius);
+        input.platesDistance = readIn(row::kDistanceOrOuterRadius, UnitList::PlatesDistance);
+        if (input.platesDistance <= 0)
+            return failure("Invalid plates distance: Must be greater than 0", row::kDistanceOrOuterRadius);
+        if (shape == CapacitorShape::ParallelPlates) {
+            input.platesNumber = 2;
+        } else {
+            input.platesNumber = boxes.readWhole(row::kPlatesOrLength).value_or(0);
+            if (input.platesNumber <= 2)
+                return failure("Invalid plates number: Must be greater than 2", row::kPlatesOrLength);
+        }
+    } else {
+        input.innerRadius = readIn(row::kAreaOrInnerRadius, UnitList::CylinderRadius1);
+        if (input.innerRadius <= 0)
+            return failure("Invalid inner radius: Must be greater than 0", row::kAreaOrInnerRadius);
+        input.outerRadius = readIn(row::kDistanceOrOuterRadius, UnitList::CylinderRadius2);
+        if (input.outerRadius <= 0)
+            return failure("Invalid outer radius: Must be greater than 0", row::kDistanceOrOuterRadius);
+        if (input.innerRadius >= input.outerRadius)
+            return failure("Invalid radii: Outer radius must be greater than inner radius", row::kAreaOrInnerRadius);
+        if (shape == CapacitorShape::Cylindrical) {
+            input.cylinderLength = readIn(row::kPlatesOrLength, UnitList::CylinderLength);
+            if (input.cylinderLength <= 0)
+                return failure("Invalid cylinder length: Must be greater than 0", row::kPlatesOrLength);
+        }
+    }
+
+    input.dielectricConstant = read(row::kDielectricConstant);
+    if (input.dielectricConstant < 1)
+        return failure("Invalid dielectric constant: Must be greater than or equal to 1", row::kDielectricConstant);
+    if (voltageTyped) {
+        input.voltage = read(row::kVoltage);
+        if (input.voltage <= 0)
+            return failure("Invalid capacitor voltage: Must be greater than 0", row::kVoltage);
+    } else {
+        input.charge1 = readIn(row::kCharge1, UnitList::PlatesCharge1);
+        if (input.charge1 == 0)
+            return failure("Invalid plate charge: Must be different from 0", row::kCharge1);
+        input.charge2 = -input.charge1;
+    }
+    return std::nullopt;
+}
+
+double capacitance(CapacitorShape shape, const CapacitorInput& in) {
+    const double kappa = in.dielectricConstant;
+    switch (shape) {
+        case CapacitorShape::ParallelPlates:
+            return ((kappa * kEpsilon0) * in.platesArea) / in.platesDistance;
+        case CapacitorShape::InterleavedPlates:
+            // The number of gaps is counted in integers; the check keeps
+            // platesNumber above 2, so the subtraction cannot overflow.
+            return (((kappa * kEpsilon0) * in.platesArea) / in.platesDistance) * (in.platesNumber - 1);
+        case CapacitorShape::Spherical:
+            return (((kFourPiEpsilon0 * kappa) * in.innerRadius) * in.outerRadius) / (in.outerRadius - in.innerRadius);
+        case CapacitorShape::Cylindrical:
+            return ((kTwoPiEpsilon0 * kappa) * in.cylinderLength) / std::log(in.outerRadius / in.innerRadius);
+    }
+    return 0;
+}
+
+double plateCharge(double voltage, double capacitance) {
+    return voltage * capacitance;
+}
+
+double voltageFromCharge(double charge, double capacitance) {
+    return std::fabs(charge) / capacitance;
+}
+
+double storedEnergy(double voltage, double capacitance) {
+    return (voltage * voltage) * (0.5 * capacitance);
+}
+
+double electricField(double voltage, double platesDistance) {
+    return voltage / platesDistance;
+}
+
+// The thresholds compare the scaled values, not the SI ones: the product
+// is what gets written, and its rounding decides the boundary cases.
+Shown shownCapacitance(double farads) {
+    if (const double micro = farads * 1000000; micro > 1)
+        return {micro, NumberForm::Fixed3, "µF"};
+    if (const double nano = farads * 1000000000; nano > 1)
+        return {nano, NumberForm::Fixed3, "nF"};
+    const double pico = farads * 1000000000000;
+    return {pico, pico > 0.01 ? NumberForm::Fixed3 : NumberForm::Exponent4, "pF"};
+}
+
+Shown shownCharge(double coulombs) {
+    if (const double milli = coulombs * 1000; milli > 1)
+        return {milli, NumberForm::Fixed3, "mC", 0};
+    if (const double micro = coulombs * 1000000; micro > 1)
+        return {micro, NumberForm::Fixed3, "µC", 1};
+    const double nano = coulombs * 1000000000;
+    return {nano, nano > 0.01 ? NumberForm::Fixed3 : NumberForm::Exponent4, "nC", 2};
+}
+
+Shown shownVoltage(double volts) {
+    return {volts, NumberForm::Fixed3, "V"};
+}
+
+Shown shownEnergy(double joules) {
+    if (joules > 1)
+        return {joules, NumberForm::Fixed3, "J"};
+    const double milli = joules * 1000;
+    return {milli, milli >= 0.01 ? NumberForm::Fixed3 : NumberForm::Exponent4, "mJ"};
+}
+
+Shown shownField(double voltsPerMetre) {
+    return {voltsPerMetre, voltsPerMetre < 10000 ? NumberForm::Fixed3 : NumberForm::Exponent4, "V/m"};
+}
+
+std::string mirroredCharge(std::string_view plate1Text) {
+    if (plate1Text.empty())
+        return {};
+    if (plate1Text.front() == '-')
+        return std::string(plate1Text.substr(1));
+    if (plate1Text.front() == '+')
+        return "-" + std::string(plate1Text.substr(1));
+    return "-" + std::string(plate1Text);
+}
+
+}  // namespace ferrovane
