@@ -151,6 +151,11 @@ void rescale(QWidget* window) {
     window->resize(scaled(client.width(), scale), scaled(client.height(), scale) + menuHeight);
 }
 
+void setCaption(QLabel* label, const QString& caption) {
+    label->setText(caption);
+    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+}
+
 void setUpControl(QWidget* control, const Look& look) {
     control->setObjectName(QString::fromUtf8(look.name));
     control->setProperty(kGeometry, look.geometry);
@@ -206,11 +211,14 @@ void setUpControl(QWidget* control, const Look& look) {
 }
 
 void finish(QWidget* window, const Frame& frame, std::span<QWidget* const> controls, std::span<const Look> looks) {
-    // The layouts were drawn for a font with Arial's widths. fontconfig maps
-    // the name to a metric-compatible face (Liberation Sans, Nimbus Sans)
-    // where one is installed, and to the desktop's font otherwise.
+    // The layouts were drawn for a face of Segoe UI's or Arial's widths;
+    // the usual Linux faces are wider and would push captions under the
+    // boxes beside them. The first installed face of the list is taken, the
+    // desktop's own where there is none.
     QFont font = window->font();
-    font.setFamilies({QStringLiteral("Arial"), font.family()});
+    font.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                      QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica"), QStringLiteral("Arial"),
+                      font.family()});
     window->setFont(font);
     window->setWindowTitle(QString::fromUtf8(frame.caption));
     window->setWindowFlags(Qt::CustomizeWindowHint | frame.kind);

@@ -87,6 +87,11 @@ void build(Window& window, QWidget& client, const Frame& frame, const Control<Wi
     finish(&window, frame, created, looks);
 }
 
+// Changes a label's caption at run time; like the designed captions, it
+// grows to its text rather than being cut off ("mJ" where the design made
+// room for "J").
+void setCaption(QLabel* label, const QString& caption);
+
 // A window whose controls are not part of its design table.
 inline void build(QWidget& window, const Frame& frame) {
     finish(&window, frame, {}, {});

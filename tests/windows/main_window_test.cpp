@@ -407,9 +407,13 @@ void MainWindowTest::tabStopsOfTheDesign() {
     QCOMPARE(stops,
              (QStringList{"edParam0", "edParam1", "edParam2", "edParam3", "edParam7", "btCalc", "rbCapacitor1"}));
 
+    // Tab from "Calculate" reaches the radio group through its selected button.
     fFerrovane->rbCapacitor3->setChecked(true);
-    QCOMPARE(fFerrovane->rbCapacitor3->focusPolicy(), Qt::StrongFocus);
-    QCOMPARE(fFerrovane->rbCapacitor1->focusPolicy(), Qt::ClickFocus);
+    fFerrovane->show();
+    QVERIFY(QTest::qWaitForWindowActive(fFerrovane));
+    fFerrovane->btCalc->setFocus();
+    QTest::keyClick(fFerrovane->btCalc, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), fFerrovane->rbCapacitor3);
 }
 
 void MainWindowTest::menuAsDesigned_data() {

@@ -1,5 +1,6 @@
 #include "windows/ferrovane_u1/ferrovane_u1.h"
 
+#include "app/design.h"
 #include "app/handlers.h"
 #include "app/messages.h"
 #include "app/regional.h"
@@ -27,18 +28,10 @@ namespace {
 
 using ferrovane::UnitList;
 
-// A label grows to a longer caption, so that "mJ" is not cut down to "m"
-// where the design made room for "J"; the builder does the same whenever it
-// scales the window.
-void setCaption(QLabel* label, const QString& caption) {
-    label->setText(caption);
-    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
-}
-
 void replaceFirst(QLabel* label, const QString& from, const QString& to) {
     QString caption = label->text();
     if (const qsizetype at = caption.indexOf(from); at >= 0)
-        setCaption(label, caption.replace(at, from.size(), to));
+        design::setCaption(label, caption.replace(at, from.size(), to));
 }
 
 bool voltageTyped() {
@@ -62,7 +55,7 @@ QString unitOf(const ferrovane::Shown& shown) {
 
 void write(QLineEdit* box, QLabel* unit, const ferrovane::Shown& shown) {
     box->setText(textOf(shown));
-    setCaption(unit, unitOf(shown));
+    design::setCaption(unit, unitOf(shown));
 }
 
 QString mirrored(const QString& plate1Text) {
@@ -202,9 +195,9 @@ void TfFerrovane::btCalcClick() {
         const ferrovane::Shown charge = ferrovane::shownCharge(Charge1);
         edParam5->setText(textOf(charge));
         cobUPlatesCharge1->setCurrentIndex(charge.unitItem);
-        setCaption(laUPlatesCharge1, unitOf(charge));
+        design::setCaption(laUPlatesCharge1, unitOf(charge));
         edParam6->setText(mirrored(edParam5->text()));
-        setCaption(laUPlatesCharge2, cobUPlatesCharge1->currentText());
+        design::setCaption(laUPlatesCharge2, cobUPlatesCharge1->currentText());
     } else {
         Voltage = ferrovane::voltageFromCharge(Charge1, Capacitance);
         edParam7->setText(textOf(ferrovane::shownVoltage(Voltage)));
@@ -250,8 +243,8 @@ void ReadCapacitorInput(int Mode, const std::array<QLineEdit*, 10>& Edits, doubl
     if (!typedVoltage) {
         const TfFerrovane& window = *fFerrovane;
         Edits[ferrovane::row::kCharge2]->setText(mirrored(Edits[ferrovane::row::kCharge1]->text()));
-        setCaption(window.laUPlatesCharge2, window.cobUPlatesCharge1->isHidden()
-                                                ? window.laUPlatesCharge1->text()
-                                                : window.cobUPlatesCharge1->currentText());
+        design::setCaption(window.laUPlatesCharge2, window.cobUPlatesCharge1->isHidden()
+                                                        ? window.laUPlatesCharge1->text()
+                                                        : window.cobUPlatesCharge1->currentText());
     }
 }

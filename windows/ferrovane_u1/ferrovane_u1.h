@@ -103,8 +103,6 @@ public:
     double ElectricField = 0;
 
 protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     void buildDesign();
     void buildMenu();

@@ -4,7 +4,6 @@
 #include "app/handlers.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -129,23 +128,9 @@ constexpr LaidOut layOver() {
 
 constexpr LaidOut kLaidOut = layOver();
 
-// Tab reaches only the selected one of the radio buttons; the arrow keys
-// still move between them.
-void tabToSelected(QRadioButton* button) {
-    button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
-}
-
 }  // namespace
 
 void TfFerrovane::buildDesign() {
-    // The design's widths were measured in a face narrower than the usual
-    // Linux default; a face of Helvetica's widths keeps every caption within
-    // the room the design gives it. Only the face is set: the builder sets
-    // the heights.
-    QFont face = font();
-    face.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                      QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica"), QStringLiteral("Arial")});
-    setFont(face);
     design::build(*this, *centralWidget(), kFrame, kLaidOut.controls);
 
     const std::pair<QLabel*, QLineEdit*> rows[] = {
@@ -162,12 +147,6 @@ void TfFerrovane::buildDesign() {
                                                         {cobDielectrics, "Dielectric material"}};
     for (auto [list, name] : lists)
         list->setAccessibleName(QString::fromUtf8(name));
-
-    for (QRadioButton* button : {rbCapacitor1, rbCapacitor2, rbCapacitor3, rbCapacitor4, rbDielectrics1, rbDielectrics2,
-                                 rbDielectrics3, rbDielectrics4}) {
-        tabToSelected(button);
-        connect(button, &QRadioButton::toggled, this, [button] { tabToSelected(button); });
-    }
 }
 
 // The menu as data: each item under its submenu (none: the menu bar), with
@@ -234,16 +213,4 @@ void TfFerrovane::buildMenu() {
                     (this->*click)();
                 }));
     }
-}
-
-// Each scaling sets the window's font first; the radio buttons then grow to
-// their captions, as the labels do, before the builder places them.
-void TfFerrovane::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange) {
-        for (QRadioButton* button : {rbCapacitor1, rbCapacitor2, rbCapacitor3, rbCapacitor4, rbDielectrics1,
-                                     rbDielectrics2, rbDielectrics3, rbDielectrics4})
-            if (button)
-                button->setMinimumWidth(button->sizeHint().width());
-    }
-    QMainWindow::changeEvent(event);
 }

@@ -89,16 +89,9 @@ void subscriptFirstZero(QLabel* label) {
         label->setText(caption.replace(at, 1, QStringLiteral("\u2080")));
 }
 
-// Unit labels and the charging-time caption change with each result, and
-// grow with their text so that "ms" or "Discharging time" are never cut off.
-void setCaption(QLabel* label, const QString& caption) {
-    label->setText(caption);
-    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
-}
-
 void showResult(QLineEdit* box, QLabel* unit, const rc::Scaled& scaled) {
     box->setText(regional::fixed3(scaled.value));
-    setCaption(unit, fromCore(scaled.unit));
+    design::setCaption(unit, fromCore(scaled.unit));
 }
 
 double scaledReading(const QLineEdit* box, const QComboBox* unit, rc::UnitList list) {
@@ -256,7 +249,7 @@ void TfDC::btCalcClick() {
     I0 = transient.maxCurrent;
     Tau = transient.tau;
     TCharge = transient.chargingTime;
-    setCaption(laTCharge, charge ? QStringLiteral("Charging time") : QStringLiteral("Discharging time"));
+    design::setCaption(laTCharge, charge ? QStringLiteral("Charging time") : QStringLiteral("Discharging time"));
     showResult(edV0, laUV0, rc::voltageShown(V0));
     showResult(edI0, laUI0, rc::currentShown(I0));
     const rc::TimesShown times = rc::timesShown(Tau, TCharge);
