@@ -1,7 +1,7 @@
 # Debian packages the build and the tests need, and a function that installs
 # the missing ones. Sourced by tools/run and tools/test.
 build_packages="cmake g++ ninja-build pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev fonts-dejavu-core fonts-liberation2"
-test_packages="googletest libgtest-dev libbenchmark-dev xvfb xdotool python3-xlib desktop-file-utils appstream clang libclang-rt-14-dev"
+test_packages="googletest libgtest-dev libbenchmark-dev xvfb xdotool python3-xlib desktop-file-utils appstream clang libclang-rt-14-dev python3-pyatspi at-spi2-core dbus"
 
 install_missing() {
     local missing=""

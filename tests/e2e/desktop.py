@@ -1,0 +1,140 @@
+"""A private headless desktop for driving the real program from outside.
+
+Starts, and on exit ends by PID, an X server, a D-Bus session bus and the
+accessibility bus with its registry. Every wait is bounded.
+"""
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+
+def _read_line_from_fd(fd, timeout):
+    deadline = time.monotonic() + timeout
+    data = b""
+    os.set_blocking(fd, False)
+    while time.monotonic() < deadline:
+        try:
+            chunk = os.read(fd, 256)
+        except BlockingIOError:
+            chunk = None
+        if chunk:
+            data += chunk
+            if b"\n" in data:
+                return data.split(b"\n", 1)[0].decode()
+        elif chunk == b"":
+            break
+        time.sleep(0.02)
+    raise RuntimeError("no answer within %.0f s" % timeout)
+
+
+def _ended(process):
+    # A finished child may linger as a zombie; poll() reaps it.
+    return process.poll() is not None
+
+
+class Desktop:
+    def __init__(self, dpi=96):
+        self.dpi = dpi
+        self.processes = []
+        self.env = {}
+        self.runtime = None
+
+    def __enter__(self):
+        try:
+            self._start()
+        except BaseException:
+            self.__exit__(None, None, None)
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        for process in reversed(self.processes):
+            if not _ended(process):
+                process.send_signal(signal.SIGTERM)
+        deadline = time.monotonic() + 5
+        for process in reversed(self.processes):
+            while not _ended(process) and time.monotonic() < deadline:
+                time.sleep(0.05)
+            if not _ended(process):
+                process.kill()
+                process.wait(timeout=5)
+        self.processes.clear()
+        if self.runtime:
+            shutil.rmtree(self.runtime, ignore_errors=True)
+        return False
+
+    def _spawn(self, argv, env=None, pass_fds=(), **kwargs):
+        process = subprocess.Popen(argv, env=env or self._base_env(), pass_fds=pass_fds,
+                                   stdin=subprocess.DEVNULL, **kwargs)
+        self.processes.append(process)
+        return process
+
+    def _base_env(self):
+        env = {k: v for k, v in os.environ.items() if not k.startswith(("DBUS_", "AT_SPI", "DISPLAY"))}
+        env.update(self.env)
+        return env
+
+    def _start(self):
+        self.runtime = tempfile.mkdtemp(prefix="ferrovane-e2e-")
+        os.chmod(self.runtime, 0o700)
+        self.env["XDG_RUNTIME_DIR"] = self.runtime
+
+        read_end, write_end = os.pipe()
+        self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                     "-dpi", str(self.dpi), "-nolisten", "tcp"], pass_fds=(write_end,),
+                    stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        self.env["DISPLAY"] = ":" + _read_line_from_fd(read_end, 10)
+        os.close(read_end)
+
+        read_end, write_end = os.pipe()
+        self._spawn(["dbus-daemon", "--session", "--nofork", "--print-address=%d" % write_end],
+                    pass_fds=(write_end,))
+        os.close(write_end)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = _read_line_from_fd(read_end, 10)
+        os.close(read_end)
+
+        self._spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                    stderr=subprocess.DEVNULL)
+        self._wait_for_name("org.a11y.Bus")
+        a11y_address = self._call("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress")
+        registry_env = self._base_env()
+        registry_env["AT_SPI_BUS_ADDRESS"] = a11y_address
+        self._spawn(["/usr/libexec/at-spi2-registryd"], env=registry_env, stderr=subprocess.DEVNULL)
+        subprocess.run(["dbus-send", "--session", "--type=method_call", "--print-reply",
+                        "--dest=org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
+                        "string:org.a11y.Status", "string:IsEnabled", "variant:boolean:true"],
+                       env=self._base_env(), check=True, stdout=subprocess.DEVNULL, timeout=10)
+        self.a11y_address = a11y_address
+
+    def _call(self, destination, path, method):
+        result = subprocess.run(["dbus-send", "--session", "--print-reply=literal", "--dest=" + destination,
+                                 path, method], env=self._base_env(), capture_output=True, text=True,
+                                timeout=10, check=True)
+        return result.stdout.strip()
+
+    def _wait_for_name(self, name, timeout=10):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            result = subprocess.run(["dbus-send", "--session", "--print-reply=literal",
+                                     "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                     "org.freedesktop.DBus.NameHasOwner", "string:" + name],
+                                    env=self._base_env(), capture_output=True, text=True, timeout=10)
+            if "true" in result.stdout:
+                return
+            time.sleep(0.05)
+        raise RuntimeError(name + " did not appear on the session bus")
+
+    def client_environment(self):
+        """What this process needs in os.environ before it imports pyatspi."""
+        return {"DISPLAY": self.env["DISPLAY"], "DBUS_SESSION_BUS_ADDRESS": self.env["DBUS_SESSION_BUS_ADDRESS"],
+                "AT_SPI_BUS_ADDRESS": self.a11y_address, "XDG_RUNTIME_DIR": self.runtime}
+
+    def start_program(self, binary, cwd, extra_env=None):
+        env = self._base_env()
+        env.update({"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_QPA_PLATFORM": "xcb"})
+        env.update(extra_env or {})
+        return self._spawn([binary], env=env, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)

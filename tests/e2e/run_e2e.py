@@ -1,0 +1,201 @@
+"""End-to-end paths through every window of the real program.
+
+Starts a private headless desktop, then for each path a fresh program in a
+copy of the shipped data folder, and acts on it as a user does, through the
+accessibility bus. Usage: run_e2e.py PROGRAM DATA_FOLDER
+"""
+import os
+import shutil
+import sys
+import tempfile
+import time
+import traceback
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from desktop import Desktop  # noqa: E402
+
+PATHS = []
+
+
+def path(function):
+    PATHS.append(function)
+    return function
+
+
+class Session:
+    """One running program and its main window."""
+
+    def __init__(self, desktop, driver, binary, data):
+        self.desktop, self.d = desktop, driver
+        self.folder = tempfile.mkdtemp(prefix="ferrovane-data-")
+        for name in os.listdir(data):
+            shutil.copy(os.path.join(data, name), self.folder)
+        self.process = desktop.start_program(binary, self.folder)
+        self.app = driver.application("ferrovane")
+        self.main = driver.window(self.app, "frame")
+        driver.activate("Ferrovane", desktop.env | os.environ)
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.kill()
+        self.process.wait(timeout=10)
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def menu(self, submenu, caption, opens_window=False):
+        """Picks an item of a submenu of the menu bar, as a click on it does."""
+        top = self.d.find(self.main, "menu item", submenu)
+        item = self.d.wait_for("menu item " + caption, lambda: next(
+            (n for n in self.d.descendants(top, 3) if n.get_role_name() == "menu item" and n.get_name() == caption),
+            None))
+        (self.d.press_and_go_on if opens_window else self.d.press)(item)
+
+    def dialog(self):
+        return self.d.window(self.app, "dialog")
+
+    def answer(self, button="OK"):
+        """Answers the message box that is shown; returns its title and texts."""
+        box = self.d.alert(self.app)
+        texts = [box.get_name()] + self.d.alert_texts(box)
+        self.d.press(self.d.find(box, "push button", button))
+        self.d.wait_for("the box to close", lambda: not self.d.showing(box))
+        return texts
+
+    def fill(self, window, values):
+        for label, value in values.items():
+            self.d.set_text(self.d.edit(window, label), value)
+
+    def read(self, window, label):
+        return self.d.text(self.d.edit(window, label))
+
+    def shows(self, window, label, wanted):
+        """Waits until the box named label shows wanted: Qt runs an action
+        after it has answered the bus."""
+        box = self.d.edit(window, label)
+        try:
+            self.d.wait_for("%s to show %r" % (label, wanted), lambda: self.d.text(box) == wanted, timeout=5)
+        except self.d.Missing:
+            raise AssertionError("%s: %r, wanted %r" % (label, self.d.text(box), wanted))
+
+
+def expect(actual, wanted, what):
+    if actual != wanted:
+        raise AssertionError("%s: %r, wanted %r" % (what, actual, wanted))
+
+
+@path
+def parallel_plates_worked_example(s):
+    s.fill(s.main, {"Area of the plates (A)": "1", "Plates distance (d)": "1", "Dielectric constant (κ)": "1",
+                    "Capacitor voltage (V)": "10"})
+    s.d.press(s.d.find(s.main, "push button", "Calculate"))
+    s.shows(s.main, "Capacitance (C)", "8.850")
+    s.shows(s.main, "Charge plate 1 (Q₁)", "88.500")
+    s.shows(s.main, "Charge plate 2 (Q₂)", "-88.500")
+    s.shows(s.main, "Electric field (E)", "1.000E+4")
+    s.d.find(s.main, "label", "nF")
+
+
+@path
+def error_box_moves_the_focus(s):
+    s.fill(s.main, {"Plates distance (d)": "1", "Dielectric constant (κ)": "1"})
+    s.d.press(s.d.find(s.main, "push button", "Calculate"))
+    texts = s.answer()
+    expect("Invalid plates area: Must be greater than 0!" in texts, True, "message " + repr(texts))
+    s.d.activate("Ferrovane", s.desktop.env | os.environ)
+    focused = s.d.wait_for("the focus", lambda: s.d.focused(s.main))
+    expect(focused.get_name(), "Area of the plates (A)", "focused box")
+    s.shows(s.main, "Capacitance (C)", "")
+
+
+@path
+def unreadable_number_reaches_the_unexpected_error_box(s):
+    s.fill(s.main, {"Area of the plates (A)": "1,000"})
+    s.d.press(s.d.find(s.main, "push button", "Calculate"))
+    texts = s.answer("OK")
+    expect(any(t.startswith('"1,000" is an invalid float.') for t in texts), True, "message " + repr(texts))
+    expect(s.process.poll(), None, "the program after OK")
+    s.fill(s.main, {"Area of the plates (A)": "1", "Plates distance (d)": "1", "Dielectric constant (κ)": "1",
+                    "Capacitor voltage (V)": "10"})
+    s.d.press(s.d.find(s.main, "push button", "Calculate"))
+    s.shows(s.main, "Capacitance (C)", "8.850")
+
+
+@path
+def about_box(s):
+    s.menu("Help", "About", opens_window=True)
+    texts = s.answer()
+    expect(texts[0], 'About "Ferrovane"', "About title")
+    expect(texts[1].startswith("Electronics: Capacitor calculations.\r\n"), True, "About text " + repr(texts))
+    expect("Version 1.0" in texts[1], True, "About version " + repr(texts))
+
+
+@path
+def help_window_toggles(s):
+    s.menu("Help", "Help")
+    helpbox = s.d.window(s.app, "dialog")
+    s.d.find(helpbox, "label", "Ferrovane help.")
+    s.menu("Help", "Help")
+    s.d.wait_for("the help window to hide", lambda: not s.d.showing(helpbox))
+
+
+@path
+def series_parallel_worked_example(s):
+    s.menu("Calculation", "Capacitors in series/parallel", opens_window=True)
+    window = s.dialog()
+    s.fill(window, {"Capacitance C₁": "2", "Capacitance C₂": "3"})
+    s.d.press(s.d.find(window, "push button", "Calculate"))
+    s.shows(window, "Total capacitance C", "5.000")
+    s.d.press(s.d.find(window, "radio button", " Capacitors in series"))
+    s.d.press(s.d.find(window, "push button", "Calculate"))
+    s.shows(window, "Total capacitance C", "1.200")
+    s.d.press(s.d.find(window, "push button", "Close"))
+    s.d.wait_for("the window to hide", lambda: not s.d.showing(window))
+
+
+@path
+def charge_discharge_worked_example(s):
+    s.menu("Calculation", "Capacitor charge/discharge", opens_window=True)
+    window = s.dialog()
+    s.fill(window, {"Voltage V": "12", "Resistance R": "1000", "Capacitance C": "100", "Time": "τ"})
+    s.d.press(s.d.find(window, "push button", "Calculate"))
+    s.shows(window, "Max. voltage (V₀)", "12.000")
+    s.shows(window, "Max. current (I₀)", "12.000")
+    s.shows(window, "Time constant (τ)", "100.000")
+    s.shows(window, "Voltage at the time", "7.585")
+    s.shows(window, "Current at the time", "4.415")
+    s.d.press(s.d.find(window, "push button", "Close"))
+
+
+@path
+def exit_ends_the_program(s):
+    s.menu("Calculation", "Exit")
+    s.d.wait_for("the program to end", lambda: s.process.poll() is not None)
+    expect(s.process.returncode, 0, "exit code")
+
+
+def main():
+    binary, data = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    passed = failed = 0
+    with Desktop() as desktop:
+        os.environ.update(desktop.client_environment())
+        import driver
+        for run in PATHS:
+            started = time.monotonic()
+            session = None
+            try:
+                session = Session(desktop, driver, binary, data)
+                run(session)
+                passed += 1
+                print("PASS %s (%.1f s)" % (run.__name__, time.monotonic() - started), flush=True)
+            except Exception:
+                failed += 1
+                print("FAIL %s" % run.__name__, flush=True)
+                traceback.print_exc()
+            finally:
+                if session:
+                    session.close()
+    print("%d passed, %d failed" % (passed, failed))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
