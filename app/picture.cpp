@@ -12,6 +12,34 @@
 namespace picture {
 namespace {
 
+// What each picture shows, for screen readers; it follows the picture.
+struct Description {
+    const char16_t* name;
+    const char16_t* text;
+};
+
+constexpr Description kDescriptions[] = {
+    {u"plates.jpg", u"Parallel-plate capacitor: plate area A, plate distance d, dielectric κ between the plates"},
+    {u":/designed/calc.jpg",
+     u"Parallel-plate capacitor: plate area A, plate distance d, dielectric κ between the plates"},
+    {u"interleaved.jpg", u"Interleaved capacitor: n plates of area A, joined alternately, at distance d"},
+    {u"sphere.jpg", u"Spherical capacitor: inner radius r₁, outer radius r₂, dielectric κ between the spheres"},
+    {u"cylinder.jpg", u"Cylindrical capacitor: inner radius r₁, outer radius r₂, length l, dielectric κ"},
+    {u"parallel.jpg", u"Capacitors C₁, C₂ to Cₙ in parallel"},
+    {u":/designed/circuits.jpg", u"Capacitors C₁, C₂ to Cₙ in parallel"},
+    {u"series.jpg", u"Capacitors C₁, C₂ to Cₙ in series"},
+    {u"charge.jpg", u"Charging: source V, switch S in position 1, resistor R, capacitor C"},
+    {u":/designed/dc.jpg", u"Charging: source V, switch S in position 1, resistor R, capacitor C"},
+    {u"discharge.jpg", u"Discharging: switch S in position 2 closes resistor R and capacitor C without the source"},
+};
+
+QString descriptionOf(const QString& name) {
+    for (const Description& description : kDescriptions)
+        if (name == QStringView(description.name))
+            return QString::fromUtf16(description.text);
+    return QFileInfo(name).fileName();
+}
+
 QByteArray readFile(const QString& path, const QString& fileName) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -41,6 +69,7 @@ QPixmap decode(const QString& fileName, const QByteArray& bytes) {
 void show(QLabel* box, const QString& path, const QString& fileName) {
     const QPixmap pixmap = decode(fileName, readFile(path, fileName));
     box->setPixmap(pixmap);
+    box->setAccessibleDescription(descriptionOf(fileName));
 }
 
 }  // namespace

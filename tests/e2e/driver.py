@@ -12,6 +12,7 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
 Atspi.set_timeout(3000, 10000)
+__all__ = ["Atspi"]
 WAIT = 10.0
 
 
@@ -113,6 +114,7 @@ def press_and_go_on(node):
         pass
     finally:
         Atspi.set_timeout(3000, 10000)
+__all__ = ["Atspi"]
 
 
 def alert(app, timeout=WAIT):

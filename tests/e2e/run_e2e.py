@@ -165,6 +165,38 @@ def charge_discharge_worked_example(s):
     s.d.press(s.d.find(window, "push button", "Close"))
 
 
+def unnamed_controls(d, window):
+    """Focusable controls a screen reader could not name, and pictures
+    without a description."""
+    focusable = d.Atspi.StateType.FOCUSABLE
+    missing = []
+    for node in d.descendants(window):
+        role = node.get_role_name()
+        if not d.showing(node):
+            continue
+        if role == "image" and not node.get_description():
+            missing.append("image without description")
+        elif d.states(node).contains(focusable) and role not in ("filler", "panel") and not node.get_name():
+            missing.append(role)
+    return missing
+
+
+@path
+def every_control_is_named(s):
+    expect(unnamed_controls(s.d, s.main), [], "main window")
+    s.menu("Calculation", "Capacitance (given dielectric)")
+    expect(unnamed_controls(s.d, s.main), [], "main window with a given dielectric")
+    s.menu("Help", "Help")
+    expect(unnamed_controls(s.d, s.d.window(s.app, "dialog")), [], "help window")
+    s.menu("Help", "Help")
+    for caption in ("Capacitors in series/parallel", "Capacitor charge/discharge"):
+        s.menu("Calculation", caption, opens_window=True)
+        window = s.dialog()
+        expect(unnamed_controls(s.d, window), [], caption)
+        s.d.press(s.d.find(window, "push button", "Close"))
+        s.d.wait_for("the window to hide", lambda: not s.d.showing(window))
+
+
 @path
 def exit_ends_the_program(s):
     s.menu("Calculation", "Exit")

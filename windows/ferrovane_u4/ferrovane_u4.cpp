@@ -42,6 +42,7 @@ TfHelp::TfHelp(QWidget* mainWindow) : QDialog(mainWindow) {
     fHelp = this;
     design::build(*this, *this, kFrame, kControls);
     Memo1->setFont(helpTextFont(Memo1->font()));
+    StaticText1->setBuddy(Memo1);  // screen readers name the text after the title
     connect(btClose, &QPushButton::clicked, this, handlers::handler([this] { btCloseClick(); }));
     handlers::runHandler([this] { FormCreate(); });
 }
