@@ -186,8 +186,11 @@ void FrameTest::pictureFileReplacesTheBuiltInOne() {
     picture::showBuiltIn(&box, QStringLiteral(":/designed/calc.jpg"));
     QCOMPARE(box.pixmap().size(), QSize(244, 195));
     const qint64 before = box.pixmap().cacheKey();
+    QVERIFY(box.accessibleDescription().startsWith(u"Parallel-plate capacitor"));
     picture::load(&box, QStringLiteral("sphere.jpg"));
     QVERIFY(box.pixmap().cacheKey() != before);
+    // A screen reader's description follows the picture shown.
+    QVERIFY(box.accessibleDescription().startsWith(u"Spherical capacitor"));
     QCOMPARE(box.pixmap().size(), QSize(244, 195));
 }
 
