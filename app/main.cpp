@@ -10,6 +10,8 @@ int main(int argc, char* argv[]) {
     // high-density screens.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication application(argc, argv);
+    // Lets desktops match the windows to the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(FERROVANE_APP_ID));
     createWindows();
     fFerrovane->show();
     application.exec();
