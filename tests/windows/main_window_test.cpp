@@ -5,6 +5,7 @@
 #include "windows/ferrovane_u2/ferrovane_u2.h"
 #include "windows/ferrovane_u3/ferrovane_u3.h"
 #include "windows/ferrovane_u4/ferrovane_u4.h"
+#include "windows/main_window_steps.h"
 #include "windows/message_watch.h"
 #include "windows/scratch_dir.h"
 
@@ -27,13 +28,11 @@
 
 namespace {
 
-const QString kUnexpectedTail =
-    QStringLiteral("\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program.");
-
-template <class Widget = QWidget>
-Widget* control(const QString& name) {
-    return fFerrovane->findChild<Widget*>(name);
-}
+using main_window::calculate;
+using main_window::control;
+using main_window::imageOf;
+using main_window::kUnexpectedTail;
+using main_window::type;
 
 }  // namespace
 
@@ -48,11 +47,7 @@ private slots:
     void initTestCase() { QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"))); }
     void init() {
         scratch_ = std::make_unique<ScratchDir>();
-        for (const QString& name : QDir(QStringLiteral(FERROVANE_DATA_DIR)).entryList(QDir::Files))
-            scratch_->copyData(name);
-        createWindows();
-        fFerrovane->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fFerrovane));
+        main_window::start(*scratch_);
     }
     void cleanup() {
         destroyWindows();
@@ -60,8 +55,8 @@ private slots:
         QVERIFY2(watch_.verifyAllAnswered(), "a message box was unexpected or missing");
     }
 
-    void controlsAsDesigned_data();
-    void controlsAsDesigned();
+    void controlsAfterStartUp_data();
+    void controlsAfterStartUp();
     void shownControlsDoNotOverlap();
     void overlaysKeepToTheirControls_data();
     void overlaysKeepToTheirControls();
@@ -90,33 +85,12 @@ private:
         return {px(units.left()), px(units.top()), px(units.left() + units.width()) - px(units.left()),
                 px(units.top() + units.height()) - px(units.top())};
     }
-    // The option handlers do this once they are in place.
-    static void chooseChargeInput() {
-        fFerrovane->mOptionsInputV->setChecked(false);
-        fFerrovane->mOptionsInputQ->setChecked(true);
-        setEditStyle(fFerrovane->edParam5, EditStyle::Input);
-        setEditStyle(fFerrovane->edParam7, EditStyle::Result);
-    }
+    static void chooseChargeInput() { fFerrovane->mOptionsInputQ->trigger(); }
     static void selectShape(int shape) {
         QRadioButton* buttons[] = {fFerrovane->rbCapacitor1, fFerrovane->rbCapacitor2, fFerrovane->rbCapacitor3,
                                    fFerrovane->rbCapacitor4};
-        buttons[shape - 1]->setChecked(true);
+        QTest::mouseClick(buttons[shape - 1], Qt::LeftButton);
     }
-    // Types into the boxes and picks the unit list items, as the user does.
-    static void type(const QVariantMap& typed) {
-        for (auto it = typed.begin(); it != typed.end(); ++it) {
-            if (auto* box = control<QLineEdit>(it.key())) {
-                box->clear();
-                QTest::keyClicks(box, it.value().toString());
-                QCOMPARE(box->text(), it.value().toString());
-            } else if (auto* list = control<QComboBox>(it.key())) {
-                list->setCurrentIndex(it.value().toInt());
-            } else {
-                QFAIL(qPrintable(it.key()));
-            }
-        }
-    }
-    static void calculate() { QTest::mouseClick(fFerrovane->btCalc, Qt::LeftButton); }
     // Every text, caption, list selection and choice the window shows, with
     // the results it holds.
     static QStringList snapshot() {
@@ -152,7 +126,8 @@ private:
     std::unique_ptr<ScratchDir> scratch_;
 };
 
-void MainWindowTest::controlsAsDesigned_data() {
+// The design as FormCreate leaves it: parallel plates with the voltage typed.
+void MainWindowTest::controlsAfterStartUp_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("kind");
     QTest::addColumn<QRect>("geometry");  // design units, overlays laid over
@@ -170,7 +145,7 @@ void MainWindowTest::controlsAsDesigned_data() {
     row("rbCapacitor2", "QRadioButton", {260, 56, 189, 27}, " Interleaved capacitor");
     row("rbCapacitor3", "QRadioButton", {497, 56, 173, 27}, " Spherical capacitor");
     row("rbCapacitor4", "QRadioButton", {719, 56, 182, 27}, " Cylindrical capacitor");
-    row("imCalc", "QLabel", {10, 104, 244, 195}, "", false, "picture");
+    row("imCalc", "QLabel", {10, 104, 244, 195}, "", false, "plates.jpg");
     row("laParam0", "QLabel", {280, 108, 161, 23}, "Area of the plates (A)");
     row("edParam0", "QLineEdit", {456, 104, 100, 31}, "", false, "input");
     row("cobUPlatesArea", "QComboBox", {564, 104, 69, 31}, "m²\ndm²\ncm²|m²");
@@ -179,20 +154,20 @@ void MainWindowTest::controlsAsDesigned_data() {
     row("edParam1", "QLineEdit", {456, 145, 100, 31}, "", false, "input");
     row("cobUPlatesDistance", "QComboBox", {564, 145, 69, 31}, "mm\nµm|mm");
     row("cobUCylinderRadius2", "QComboBox", {564, 145, 69, 31}, "m\ndm\ncm|m", true);
-    row("laParam2", "QLabel", {280, 190, 158, 23}, "Number of plates (n)");
-    row("edParam2", "QLineEdit", {456, 186, 100, 31}, "", false, "input");
+    row("laParam2", "QLabel", {280, 190, 158, 23}, "Number of plates (n)", true);
+    row("edParam2", "QLineEdit", {456, 186, 100, 31}, "", true, "input");
     row("cobUCylinderLength", "QComboBox", {564, 186, 69, 31}, "m\ndm\ncm|m", true);
     row("cobDielectrics", "QComboBox", {456, 186, 187, 31},
         "Vacuum\nAir\nBakelite\nFused quartz\nNylon\nPaper\nPyrex glass\nSilicon oil\nWater|Vacuum", true);
     row("laParam3", "QLabel", {280, 231, 165, 23}, "Dielectric constant (κ)");
-    row("edParam3", "QLineEdit", {456, 227, 100, 31}, "", false, "input");
+    row("edParam3", "QLineEdit", {456, 227, 100, 31}, "1", false, "input");
     row("laParam4", "QLabel", {280, 272, 119, 23}, "Capacitance (C)");
     row("edParam4", "QLineEdit", {456, 268, 100, 31}, "", false, "result");
     row("laUParam4", "QLabel", {564, 272, 18, 23}, "pF");
     row("laParam5", "QLabel", {719, 108, 149, 23}, "Charge plate 1 (Q₁)");
     row("edParam5", "QLineEdit", {895, 104, 100, 31}, "", false, "result");
-    row("cobUPlatesCharge1", "QComboBox", {1003, 104, 69, 31}, "mC\nµC\nnC|µC");
-    row("laUPlatesCharge1", "QLabel", {1003, 108, 21, 23}, "µC", true);
+    row("cobUPlatesCharge1", "QComboBox", {1003, 104, 69, 31}, "mC\nµC\nnC|µC", true);
+    row("laUPlatesCharge1", "QLabel", {1003, 108, 21, 23}, "µC");
     row("laParam6", "QLabel", {719, 149, 149, 23}, "Charge plate 2 (Q₂)");
     row("edParam6", "QLineEdit", {895, 145, 100, 31}, "", false, "result");
     row("laUPlatesCharge2", "QLabel", {1003, 149, 21, 23}, "µC");
@@ -212,7 +187,7 @@ void MainWindowTest::controlsAsDesigned_data() {
     row("rbDielectrics4", "QRadioButton", {719, 56, 115, 27}, " Electrolytes", true);
 }
 
-void MainWindowTest::controlsAsDesigned() {
+void MainWindowTest::controlsAfterStartUp() {
     QFETCH(QString, name);
     QFETCH(QByteArray, kind);
     QFETCH(QRect, geometry);
@@ -243,9 +218,9 @@ void MainWindowTest::controlsAsDesigned() {
 
     if (label) {
         QCOMPARE(label->text(), text);
-        QCOMPARE(label->pixmap().isNull(), state != u"picture");
-        if (state == u"picture")
-            QCOMPARE(label->pixmap().size(), QSize(244, 195));
+        QCOMPARE(label->pixmap().isNull(), !state.endsWith(u".jpg"));
+        if (state.endsWith(u".jpg"))
+            QCOMPARE(label->pixmap().toImage(), imageOf(state));
     } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
         QCOMPARE(box->text(), text);
         QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
@@ -404,8 +379,7 @@ void MainWindowTest::tabStopsOfTheDesign() {
             stops << widget->objectName();
         widget = widget->nextInFocusChain();
     } while (widget != first);
-    QCOMPARE(stops,
-             (QStringList{"edParam0", "edParam1", "edParam2", "edParam3", "edParam7", "btCalc", "rbCapacitor1"}));
+    QCOMPARE(stops, (QStringList{"edParam0", "edParam1", "edParam3", "edParam7", "btCalc", "rbCapacitor1"}));
 
     // Tab from "Calculate" reaches the radio group through its selected button.
     fFerrovane->rbCapacitor3->setChecked(true);

@@ -50,7 +50,7 @@ QString textOf(const ferrovane::Shown& shown) {
 }
 
 QString unitOf(const ferrovane::Shown& shown) {
-    return QString::fromUtf8(shown.unit.data(), qsizetype(shown.unit.size()));
+    return QString::fromUtf8(shown.unit);
 }
 
 void write(QLineEdit* box, QLabel* unit, const ferrovane::Shown& shown) {
@@ -60,6 +60,15 @@ void write(QLineEdit* box, QLabel* unit, const ferrovane::Shown& shown) {
 
 QString mirrored(const QString& plate1Text) {
     return QString::fromStdString(ferrovane::mirroredCharge(plate1Text.toStdString()));
+}
+
+// The second plate's unit is the first plate's: the list's pick while the
+// charge is typed, the label's unit while it is computed.
+void showPlate2Unit() {
+    const TfFerrovane& window = *fFerrovane;
+    design::setCaption(window.laUPlatesCharge2, window.cobUPlatesCharge1->isHidden()
+                                                    ? window.laUPlatesCharge1->text()
+                                                    : window.cobUPlatesCharge1->currentText());
 }
 
 // The parameter boxes and unit lists of the main window, as the core's
@@ -112,6 +121,17 @@ TfFerrovane::TfFerrovane() {
     buildMenu();
     buildDesign();
     connect(btCalc, &QPushButton::clicked, this, handlers::handler([this] { btCalcClick(); }));
+    radioGroup_ = {{{rbCapacitor1, [this] { rbCapacitor1Change(); }},
+                    {rbCapacitor2, [this] { rbCapacitor2Change(); }},
+                    {rbCapacitor3, [this] { rbCapacitor3Change(); }},
+                    {rbCapacitor4, [this] { rbCapacitor4Change(); }},
+                    {rbDielectrics1, [this] { rbDielectrics1Change(); }},
+                    {rbDielectrics2, [this] { rbDielectrics2Change(); }},
+                    {rbDielectrics3, [this] { rbDielectrics3Change(); }},
+                    {rbDielectrics4, [this] { rbDielectrics4Change(); }}}};
+    selection::connectGroup(this, radioGroup_);
+    connect(edParam5, &QLineEdit::textChanged, this, handlers::handler([this] { edParam5Change(); }));
+    connect(cobUPlatesCharge1, &QComboBox::activated, this, handlers::handler([this] { cobUPlatesCharge1Change(); }));
 
     handlers::runHandler([this] { FormCreate(); });
 }
@@ -128,13 +148,10 @@ void TfFerrovane::FormCreate() {
     replaceFirst(laParam5, QStringLiteral("Q1"), u'Q' + QString::fromUtf8(Subscripts[1]));
     replaceFirst(laParam6, QStringLiteral("Q2"), u'Q' + QString::fromUtf8(Subscripts[2]));
 
-    // Then the materials are read, and the window arranges itself as a click
-    // on "Capacitance (given shape)" does.
+    // Called, not triggered: a picture that fails to load must end FormCreate
+    // here as well.
+    mCalcCapacitance1Click();
 }
-
-void TfFerrovane::mCalcCapacitance1Click() {}
-
-void TfFerrovane::mCalcCapacitance2Click() {}
 
 void TfFerrovane::mCalcCircuitsClick() {
     CalcMode = 2;
@@ -151,10 +168,6 @@ void TfFerrovane::mCalcChargeClick() {
 void TfFerrovane::mCalcExitClick() {
     close();
 }
-
-void TfFerrovane::mOptionsInputVClick() {}
-
-void TfFerrovane::mOptionsInputQClick() {}
 
 void TfFerrovane::mHelpHelpClick() {
     if (fHelp->isVisible())
@@ -212,6 +225,14 @@ void TfFerrovane::btCalcClick() {
     }
 }
 
+void TfFerrovane::edParam5Change() {
+    edParam6->setText(mirrored(edParam5->text()));
+}
+
+void TfFerrovane::cobUPlatesCharge1Change() {
+    showPlate2Unit();
+}
+
 void ReadCapacitorInput(int Mode, const std::array<QLineEdit*, 10>& Edits, double& PlatesArea, double& PlatesDistance,
                         int& PlatesNumber, double& InnerRadius, double& OuterRadius, double& CylinderLength,
                         double& DielectricConstant, double& Voltage, double& Charge1, double& Charge2,
@@ -241,10 +262,7 @@ void ReadCapacitorInput(int Mode, const std::array<QLineEdit*, 10>& Edits, doubl
         return;
     }
     if (!typedVoltage) {
-        const TfFerrovane& window = *fFerrovane;
         Edits[ferrovane::row::kCharge2]->setText(mirrored(Edits[ferrovane::row::kCharge1]->text()));
-        design::setCaption(window.laUPlatesCharge2, window.cobUPlatesCharge1->isHidden()
-                                                        ? window.laUPlatesCharge1->text()
-                                                        : window.cobUPlatesCharge1->currentText());
+        showPlate2Unit();
     }
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/selection.h"
+#include "core/subscripts.h"
+
 #include <QMainWindow>
 
 #include <array>
@@ -102,7 +105,6 @@ public:
     double Energy = 0;
     double ElectricField = 0;
 
-protected:
 private:
     void buildDesign();
     void buildMenu();
@@ -119,12 +121,32 @@ private:
     void mHelpAboutClick();
 
     void btCalcClick();
+
+    void rbCapacitor1Change();
+    void rbCapacitor2Change();
+    void rbCapacitor3Change();
+    void rbCapacitor4Change();
+    void rbDielectrics1Change();
+    void rbDielectrics2Change();
+    void rbDielectrics3Change();
+    void rbDielectrics4Change();
+    void edParam5Change();
+    void cobUPlatesCharge1Change();
+
+    void arrangeInputOption();
+    // The reactions shared by the shape and the category buttons, by the
+    // button's place in its row, 0 to 3.
+    void shapeChosen(int shape);
+    void categoryChosen(int category);
+
+    // The eight buttons of the window's one radio group, with their handlers.
+    std::array<selection::Choice, 8> radioGroup_;
 };
 
 extern TfFerrovane* fFerrovane;
 
-// Subscript digits ₀ to ₉ for the captions, by digit.
-inline constexpr std::array<const char*, 10> Subscripts{"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
+using ferrovane::Subscripts;
+
 // The title of each capacitance calculation, by CalcMode.
 inline constexpr std::array<const char*, 2> Titles{"Capacitance for capacitor with given shape",
                                                    "Capacitance for capacitor with given dielectric"};
@@ -139,3 +161,9 @@ void ReadCapacitorInput(int Mode, const std::array<QLineEdit*, 10>& Edits, doubl
                         int& PlatesNumber, double& InnerRadius, double& OuterRadius, double& CylinderLength,
                         double& DielectricConstant, double& Voltage, double& Charge1, double& Charge2,
                         QString& Message);
+
+// Empties the rows a change of calculation mode empties, shows the shape or
+// the category buttons and the title of Mode, and hides the rows and unit
+// controls that the mode's entry then shows as it needs them.
+void SetupCalcMode(int Mode, const std::array<QLineEdit*, 10>& Edits, const std::array<QLabel*, 10>& Labels,
+                   const std::array<QLabel*, 10>& UnitLabels);

@@ -1,0 +1,154 @@
+#pragma once
+
+// What the main window's tests do as a user does: type, pick, click and
+// choose from the menu; and what they look at: hidden controls, edit-box
+// styles, pictures.
+
+#include "app/edit_style.h"
+#include "app/picture.h"
+#include "app/windows.h"
+#include "windows/ferrovane_u1/ferrovane_u1.h"
+#include "windows/ferrovane_u2/ferrovane_u2.h"
+#include "windows/scratch_dir.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace main_window {
+
+// What the unexpected-error box shows after a failure's message.
+inline const QString kUnexpectedTail =
+    QStringLiteral("\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program.");
+
+template <class Widget = QWidget>
+Widget* control(const QString& name) {
+    return fFerrovane->findChild<Widget*>(name);
+}
+
+// Creates the windows in the scratch directory with every shipped data file
+// but those left out, and shows the main window.
+inline void start(const ScratchDir& scratch, const QStringList& leftOut = {}) {
+    for (const QString& name : QDir(QStringLiteral(FERROVANE_DATA_DIR)).entryList(QDir::Files))
+        if (!leftOut.contains(name))
+            scratch.copyData(name);
+    createWindows();
+    fFerrovane->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fFerrovane));
+}
+
+// Types into the boxes and picks the unit list items.
+inline void type(const QVariantMap& typed) {
+    for (auto it = typed.begin(); it != typed.end(); ++it) {
+        if (auto* box = control<QLineEdit>(it.key())) {
+            box->clear();
+            QTest::keyClicks(box, it.value().toString());
+            QCOMPARE(box->text(), it.value().toString());
+        } else if (auto* list = control<QComboBox>(it.key())) {
+            list->setCurrentIndex(it.value().toInt());
+        } else {
+            QFAIL(qPrintable(it.key()));
+        }
+    }
+}
+
+inline void calculate() {
+    QTest::mouseClick(fFerrovane->btCalc, Qt::LeftButton);
+}
+
+// Picks an item from the open list with the keyboard, which raises the
+// list's event also for the item already selected.
+inline void pick(QComboBox* list, int item) {
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    view->setCurrentIndex(view->model()->index(item, 0));
+    QTest::keyClick(view, Qt::Key_Return);
+}
+
+// Some text in every edit box, the plate-2 box after the plate-1 box that it
+// mirrors, and "2.5" in the dielectric-constant box.
+inline void fillEveryBox() {
+    for (int row = 0; row < 10; ++row)
+        fFerrovane->edParams[row]->setText(row == 3 ? QStringLiteral("2.5") : QStringLiteral("1%1").arg(row));
+}
+
+inline QStringList texts() {
+    QStringList all;
+    for (QLineEdit* box : fFerrovane->edParams)
+        all << box->text();
+    return all;
+}
+
+inline QStringList hiddenControls() {
+    QStringList hidden;
+    for (QWidget* widget : fFerrovane->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (widget->isHidden())
+            hidden << widget->objectName();
+    hidden.sort();
+    return hidden;
+}
+
+inline QStringList inputBoxes() {
+    QStringList inputs;
+    for (QLineEdit* box : fFerrovane->edParams)
+        if (editStyle(box) == EditStyle::Input)
+            inputs << box->objectName();
+    return inputs;
+}
+
+// The picture of a shipped data file, or of a built-in one (":/...").
+inline QImage imageOf(const QString& source) {
+    QLabel box;
+    if (source.startsWith(u':'))
+        picture::showBuiltIn(&box, source);
+    else
+        picture::load(&box, QStringLiteral(FERROVANE_DATA_DIR "/") + source);
+    return box.pixmap().toImage();
+}
+
+// One step of a user: "shape1" to "shape4" and "category1" to "category4"
+// click a radio button, "mode0" and "mode1" choose a capacitance
+// calculation, "voltage" and "charge" the input option, "circuits" opens
+// and closes the series/parallel window.
+inline void perform(const QString& step) {
+    const int number = step.back().digitValue();
+    if (step.startsWith(u"shape")) {
+        QRadioButton* buttons[] = {fFerrovane->rbCapacitor1, fFerrovane->rbCapacitor2, fFerrovane->rbCapacitor3,
+                                   fFerrovane->rbCapacitor4};
+        QTest::mouseClick(buttons[number - 1], Qt::LeftButton);
+    } else if (step.startsWith(u"category")) {
+        QRadioButton* buttons[] = {fFerrovane->rbDielectrics1, fFerrovane->rbDielectrics2, fFerrovane->rbDielectrics3,
+                                   fFerrovane->rbDielectrics4};
+        QTest::mouseClick(buttons[number - 1], Qt::LeftButton);
+    } else if (step == u"mode0") {
+        fFerrovane->mCalcCapacitance1->trigger();
+    } else if (step == u"mode1") {
+        fFerrovane->mCalcCapacitance2->trigger();
+    } else if (step == u"voltage") {
+        fFerrovane->mOptionsInputV->trigger();
+    } else if (step == u"charge") {
+        fFerrovane->mOptionsInputQ->trigger();
+    } else if (step == u"circuits") {
+        QTimer::singleShot(0, fCircuits, [] { fCircuits->close(); });
+        fFerrovane->mCalcCircuits->trigger();
+    } else {
+        QFAIL(qPrintable(QStringLiteral("no such step: ") + step));
+    }
+}
+
+inline void perform(const QStringList& steps) {
+    for (const QString& step : steps)
+        perform(step);
+}
+
+}  // namespace main_window

@@ -1,0 +1,235 @@
+#include "windows/ferrovane_u1/ferrovane_u1.h"
+
+#include "app/design.h"
+#include "app/edit_style.h"
+#include "app/picture.h"
+#include "core/capacitance.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+
+// The two capacitance calculations, the four shapes and the voltage/charge
+// option: which rows the main window shows, with which captions, unit
+// controls and picture, and which boxes take input.
+
+namespace {
+
+// "Inner radius (r₁)" and the like.
+QString subscripted(const char* caption, char symbol, int digit) {
+    return QString::fromUtf8(caption) + QStringLiteral(" (") + QChar::fromLatin1(symbol) +
+           QString::fromUtf8(Subscripts[digit]) + u')';
+}
+
+const QString& areaCaption() {
+    static const QString caption = QStringLiteral("Area of the plates (A)");
+    return caption;
+}
+
+const QString& distanceCaption() {
+    static const QString caption = QStringLiteral("Plates distance (d)");
+    return caption;
+}
+
+// What a shape shows in the rows it changes; the other rows keep theirs.
+struct ShapeArrangement {
+    QString caption0;
+    QString caption1;
+    bool plateUnits;  // area and distance units, else the two radius units
+    QString row2;     // caption of row 2, empty where the row is hidden
+    bool lengthUnit;
+    QString caption5;
+    bool plate2Row;
+    bool fieldRow;
+    const char* picture;
+};
+
+const ShapeArrangement& arrangementOf(int shape) {
+    static const QString& area = areaCaption();
+    static const QString& distance = distanceCaption();
+    static const QString r1 = subscripted("Inner radius", 'r', 1);
+    static const QString r2 = subscripted("Outer radius", 'r', 2);
+    static const QString q1 = subscripted("Charge plate 1", 'Q', 1);
+    static const QString charge = QStringLiteral("Charge");
+    static const QString plates = QStringLiteral("Number of plates (n)");
+    static const QString length = QStringLiteral("Cylinder length (l)");
+    static const ShapeArrangement shapes[] = {
+        {area, distance, true, {}, false, q1, true, true, "plates.jpg"},
+        {area, distance, true, plates, false, charge, false, false, "interleaved.jpg"},
+        {r1, r2, false, {}, false, charge, false, false, "sphere.jpg"},
+        {r1, r2, false, length, true, charge, false, false, "cylinder.jpg"},
+    };
+    return shapes[shape];
+}
+
+void setShown(std::initializer_list<QWidget*> controls, bool visible) {
+    for (QWidget* control : controls)
+        control->setVisible(visible);
+}
+
+}  // namespace
+
+void SetupCalcMode(int Mode, const std::array<QLineEdit*, 10>& Edits, const std::array<QLabel*, 10>& Labels,
+                   const std::array<QLabel*, 10>& UnitLabels) {
+    TfFerrovane& window = *fFerrovane;
+    const std::initializer_list<QWidget*> shapes{window.rbCapacitor1, window.rbCapacitor2, window.rbCapacitor3,
+                                                 window.rbCapacitor4};
+    const std::initializer_list<QWidget*> categories{window.rbDielectrics1, window.rbDielectrics2,
+                                                     window.rbDielectrics3, window.rbDielectrics4};
+    setShown(shapes, false);
+    setShown(categories, false);
+    setShown(Mode == 0 ? shapes : categories, true);
+    design::setCaption(window.stTitle, QString::fromUtf8(Titles.at(Mode)) + u'.');
+    window.mOptionsInput->menuAction()->setEnabled(true);
+
+    for (int i = 0; i < 10; ++i) {
+        if (i == ferrovane::row::kDielectricConstant) {
+            // A constant typed or picked before survives the change of mode.
+            if (Mode == 0) {
+                setEditStyle(Edits[i], EditStyle::Input);
+                if (Edits[i]->text().isEmpty())
+                    Edits[i]->setText(QStringLiteral("1"));
+            } else {
+                setEditStyle(Edits[i], EditStyle::Result);
+            }
+            continue;
+        }
+        Edits[i]->clear();
+        if (i == ferrovane::row::kPlatesOrLength || i == ferrovane::row::kField) {
+            Edits[i]->hide();
+            Labels[i]->hide();
+            if (UnitLabels[i])
+                UnitLabels[i]->hide();
+        }
+    }
+
+    setShown({window.cobUPlatesArea, window.cobUPlatesDistance, window.cobUPlatesCharge1, window.laUPlatesCharge1,
+              window.cobUCylinderRadius1, window.cobUCylinderRadius2, window.cobUCylinderLength, window.cobDielectrics},
+             false);
+}
+
+void TfFerrovane::mCalcCapacitance1Click() {
+    CalcMode = 0;
+    SetupCalcMode(0, edParams, laParams, laUParams);
+    selection::select(rbCapacitor1, radioGroup_);
+    arrangeInputOption();
+    picture::load(imCalc, QStringLiteral("plates.jpg"));
+    design::setCaption(laParam0, areaCaption());
+    design::setCaption(laParam1, distanceCaption());
+    setShown({cobUPlatesArea, cobUPlatesDistance}, true);
+    setShown({laParam9, edParam9, laUParam9}, true);
+}
+
+void TfFerrovane::mCalcCapacitance2Click() {
+    CalcMode = 1;
+    SetupCalcMode(1, edParams, laParams, laUParams);
+    selection::select(rbDielectrics1, radioGroup_);
+    design::setCaption(laParam5, arrangementOf(0).caption5);
+    setShown({laParam6, edParam6}, true);
+    setShown({cobUPlatesCharge1, laUPlatesCharge1}, false);
+    laUPlatesCharge2->show();
+    arrangeInputOption();
+    picture::load(imCalc, QStringLiteral("plates.jpg"));
+    design::setCaption(laParam0, areaCaption());
+    design::setCaption(laParam1, distanceCaption());
+    setShown({cobUPlatesArea, cobUPlatesDistance}, true);
+    laParam2->show();
+    design::setCaption(laParam2, QStringLiteral("Dielectric material"));
+    cobDielectrics->show();
+    setShown({laParam9, edParam9, laUParam9}, true);
+}
+
+void TfFerrovane::arrangeInputOption() {
+    if (mOptionsInputV->isChecked()) {
+        setEditStyle(edParam5, EditStyle::Result);
+        setEditStyle(edParam7, EditStyle::Input);
+        laUPlatesCharge1->show();
+    } else {
+        setEditStyle(edParam5, EditStyle::Input);
+        setEditStyle(edParam7, EditStyle::Result);
+        cobUPlatesCharge1->show();
+    }
+}
+
+void TfFerrovane::rbCapacitor1Change() {
+    shapeChosen(0);
+}
+
+void TfFerrovane::rbCapacitor2Change() {
+    shapeChosen(1);
+}
+
+void TfFerrovane::rbCapacitor3Change() {
+    shapeChosen(2);
+}
+
+void TfFerrovane::rbCapacitor4Change() {
+    shapeChosen(3);
+}
+
+void TfFerrovane::shapeChosen(int shape) {
+    const QRadioButton* const buttons[] = {rbCapacitor1, rbCapacitor2, rbCapacitor3, rbCapacitor4};
+    if (!buttons[shape]->isChecked())
+        return;
+    for (int row : {0, 1, 2, 4, 5, 6, 7, 8, 9})
+        edParams[row]->clear();
+    mOptionsInput->menuAction()->setEnabled(true);
+
+    const ShapeArrangement& arrangement = arrangementOf(shape);
+    design::setCaption(laParam0, arrangement.caption0);
+    design::setCaption(laParam1, arrangement.caption1);
+    setShown({cobUPlatesArea, cobUPlatesDistance}, arrangement.plateUnits);
+    setShown({cobUCylinderRadius1, cobUCylinderRadius2}, !arrangement.plateUnits);
+    setShown({laParam2, edParam2}, !arrangement.row2.isEmpty());
+    if (!arrangement.row2.isEmpty())
+        design::setCaption(laParam2, arrangement.row2);
+    cobUCylinderLength->setVisible(arrangement.lengthUnit);
+    design::setCaption(laParam5, arrangement.caption5);
+    setShown({laParam6, edParam6, laUPlatesCharge2}, arrangement.plate2Row);
+    setShown({laParam9, edParam9, laUParam9}, arrangement.fieldRow);
+
+    setShown({cobUPlatesCharge1, laUPlatesCharge1}, false);
+    if (mOptionsInputQ->isChecked())
+        cobUPlatesCharge1->show();
+    else
+        laUPlatesCharge1->show();
+    // Last, so that a picture that fails to load leaves the rows arranged.
+    picture::load(imCalc, QString::fromLatin1(arrangement.picture));
+}
+
+void TfFerrovane::mOptionsInputVClick() {
+    mOptionsInputV->setChecked(true);
+    mOptionsInputQ->setChecked(false);
+    cobUPlatesCharge1->hide();
+    laUPlatesCharge1->show();
+    setEditStyle(edParam5, EditStyle::Result);
+    setEditStyle(edParam7, EditStyle::Input);
+}
+
+void TfFerrovane::mOptionsInputQClick() {
+    mOptionsInputV->setChecked(false);
+    mOptionsInputQ->setChecked(true);
+    cobUPlatesCharge1->show();
+    laUPlatesCharge1->hide();
+    setEditStyle(edParam5, EditStyle::Input);
+    setEditStyle(edParam7, EditStyle::Result);
+}
+
+void TfFerrovane::rbDielectrics1Change() {
+    categoryChosen(0);
+}
+
+void TfFerrovane::rbDielectrics2Change() {
+    categoryChosen(1);
+}
+
+void TfFerrovane::rbDielectrics3Change() {
+    categoryChosen(2);
+}
+
+void TfFerrovane::rbDielectrics4Change() {
+    categoryChosen(3);
+}
