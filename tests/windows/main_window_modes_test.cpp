@@ -173,27 +173,39 @@ void MainWindowModesTest::shapeArrangements() {
 }
 
 void MainWindowModesTest::modeArrangements_data() {
-    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("steps");  // the boxes are filled before the last one
     QTest::addColumn<bool>("chargeTyped");
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("kappa");
 
-    QTest::newRow("fresh start") << QStringList{} << false << 0 << "rbCapacitor1";
-    QTest::newRow("given shape again") << QStringList{"mode0"} << false << 0 << "rbCapacitor1";
-    QTest::newRow("given shape after cylindrical") << QStringList{"shape4", "mode0"} << false << 0 << "rbCapacitor1";
-    QTest::newRow("given shape after given dielectric")
-        << QStringList{"mode1", "mode0"} << false << 0 << "rbCapacitor1";
+    QTest::newRow("fresh start") << QStringList{} << false << 0 << "rbCapacitor1"
+                                 << "1";
+    QTest::newRow("given shape again") << QStringList{"mode0"} << false << 0 << "rbCapacitor1"
+                                       << "2.5";
+    QTest::newRow("given shape after cylindrical") << QStringList{"shape4", "mode0"} << false << 0 << "rbCapacitor1"
+                                                   << "2.5";
+    QTest::newRow("given shape after given dielectric") << QStringList{"mode1", "mode0"} << false << 0 << "rbCapacitor1"
+                                                        << "2.5";
     QTest::newRow("given shape with the charge typed")
-        << QStringList{"charge", "shape3", "mode0"} << true << 0 << "rbCapacitor1";
-    QTest::newRow("given dielectric") << QStringList{"mode1"} << false << 1 << "rbDielectrics1";
+        << QStringList{"charge", "shape3", "mode0"} << true << 0 << "rbCapacitor1"
+        << "2.5";
+    // The natural materials' reaction writes the first one's constant.
+    QTest::newRow("given dielectric") << QStringList{"mode1"} << false << 1 << "rbDielectrics1"
+                                      << "1";
     QTest::newRow("given dielectric after spherical")
-        << QStringList{"shape3", "mode1"} << false << 1 << "rbDielectrics1";
+        << QStringList{"shape3", "mode1"} << false << 1 << "rbDielectrics1"
+        << "1";
     QTest::newRow("given dielectric with the charge typed")
-        << QStringList{"charge", "mode1"} << true << 1 << "rbDielectrics1";
+        << QStringList{"charge", "mode1"} << true << 1 << "rbDielectrics1"
+        << "1";
     QTest::newRow("given dielectric after another category")
-        << QStringList{"mode1", "category3", "mode1"} << false << 1 << "rbDielectrics1";
+        << QStringList{"mode1", "category3", "mode1"} << false << 1 << "rbDielectrics1"
+        << "1";
+    // With the natural materials still selected, no reaction runs.
     QTest::newRow("given dielectric after the series/parallel window")
-        << QStringList{"mode1", "circuits", "mode1"} << false << 1 << "rbDielectrics1";
+        << QStringList{"mode1", "circuits", "mode1"} << false << 1 << "rbDielectrics1"
+        << "2.5";
 }
 
 // Each entry into a capacitance calculation arranges the whole window: the
@@ -204,6 +216,7 @@ void MainWindowModesTest::modeArrangements() {
     QFETCH(bool, chargeTyped);
     QFETCH(int, mode);
     QFETCH(QString, selected);
+    QFETCH(QString, kappa);
 
     if (!steps.isEmpty()) {
         perform(steps.mid(0, steps.size() - 1));
@@ -224,7 +237,7 @@ void MainWindowModesTest::modeArrangements() {
     if (mode == 1)
         QCOMPARE(captionOf("laParam2"), QStringLiteral("Dielectric material"));
     QCOMPARE(captionOf("laParam5"), kCharge1);
-    QVERIFY(!fFerrovane->edParam3->text().isEmpty());
+    QCOMPARE(fFerrovane->edParam3->text(), kappa);
     QCOMPARE(fFerrovane->imCalc->pixmap().toImage(), imageOf("plates.jpg"));
     QVERIFY(fFerrovane->mOptionsInput->menuAction()->isEnabled());
     QCOMPARE(fFerrovane->mOptionsInputV->isChecked(), !chargeTyped);
@@ -232,26 +245,25 @@ void MainWindowModesTest::modeArrangements() {
 }
 
 // A constant typed with a given shape stays through the shapes; the given
-// dielectric shows it read-only until a material replaces it, and coming
-// back makes the last constant shown editable instead of "1".
+// dielectric shows a material's constant read-only, and coming back makes
+// the last one shown editable instead of "1".
 void MainWindowModesTest::constantSurvivesTheModes() {
     QCOMPARE(fFerrovane->edParam3->text(), QStringLiteral("1"));
     type({{"edParam3", "2.5"}});
     perform({"shape2", "shape4", "mode0"});
     QCOMPARE(fFerrovane->edParam3->text(), QStringLiteral("2.5"));
 
-    perform("mode1");
+    perform({"mode1", "category2"});
     QCOMPARE(editStyle(fFerrovane->edParam3), EditStyle::Result);
     const QString shown = fFerrovane->edParam3->text();
-    QVERIFY(!shown.isEmpty());
+    QCOMPARE(shown, QStringLiteral("9.8"));
 
     perform("mode0");
     QCOMPARE(editStyle(fFerrovane->edParam3), EditStyle::Input);
     QCOMPARE(fFerrovane->edParam3->text(), shown);
-    type({{"edParam3", "3.7"}});
-    perform({"shape3", "mode1", "mode0"});
+    perform({"shape3", "mode1", "category4", "mode0", "shape2"});
     QCOMPARE(editStyle(fFerrovane->edParam3), EditStyle::Input);
-    QVERIFY(!fFerrovane->edParam3->text().isEmpty());
+    QCOMPARE(fFerrovane->edParam3->text(), QStringLiteral("9.6"));
 }
 
 // Clicking the shape that is already selected raises nothing: no box is
@@ -437,10 +449,8 @@ void MainWindowModesTest::missingPictureStopsTheStep() {
 // calculation ends at the picture: the option is arranged, but the unit
 // lists and the field row that the entry shows after it stay hidden.
 void MainWindowModesTest::startsWithoutPlatesPicture() {
-    destroyWindows();
-    scratch_ = std::make_unique<ScratchDir>();
     watch_.expect(QStringLiteral("OK"));
-    start(*scratch_, {"plates.jpg"});
+    restart(scratch_, {"plates.jpg"});
 
     QCOMPARE(watch_.seen().size(), std::size_t(1));
     QCOMPARE(watch_.last().text, QStringLiteral("Unable to open file \"plates.jpg\".") + kUnexpectedTail);

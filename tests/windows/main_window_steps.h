@@ -18,12 +18,13 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
-#include <algorithm>
+#include <memory>
 
 namespace main_window {
 
@@ -36,15 +37,29 @@ Widget* control(const QString& name) {
     return fFerrovane->findChild<Widget*>(name);
 }
 
-// Creates the windows in the scratch directory with every shipped data file
-// but those left out, and shows the main window.
-inline void start(const ScratchDir& scratch, const QStringList& leftOut = {}) {
+// Creates the windows in the scratch directory, which holds every shipped
+// data file but those left out or written instead, and shows the main window.
+inline void start(const ScratchDir& scratch, const QStringList& leftOut = {},
+                  const QMap<QString, QByteArray>& written = {}) {
     for (const QString& name : QDir(QStringLiteral(FERROVANE_DATA_DIR)).entryList(QDir::Files))
-        if (!leftOut.contains(name))
+        if (!leftOut.contains(name) && !written.contains(name))
             scratch.copyData(name);
+    for (auto it = written.begin(); it != written.end(); ++it)
+        scratch.write(it.key(), it.value());
     createWindows();
     fFerrovane->show();
     QVERIFY(QTest::qWaitForWindowExposed(fFerrovane));
+}
+
+// Ends the program's run and starts it again in a new scratch directory.
+inline void restart(std::unique_ptr<ScratchDir>& scratch, const QStringList& leftOut = {},
+                    const QMap<QString, QByteArray>& written = {}) {
+    destroyWindows();
+    // A scratch directory gives back the working directory it found, so the
+    // old one goes before the new one comes.
+    scratch.reset();
+    scratch = std::make_unique<ScratchDir>();
+    start(*scratch, leftOut, written);
 }
 
 // Types into the boxes and picks the unit list items.
@@ -59,6 +74,23 @@ inline void type(const QVariantMap& typed) {
         } else {
             QFAIL(qPrintable(it.key()));
         }
+    }
+}
+
+// Every box's text, label's caption or list's selected item as the map
+// gives it, by control name.
+inline void verifyShown(const QVariantMap& shown) {
+    for (auto it = shown.begin(); it != shown.end(); ++it) {
+        QWidget* widget = control(it.key());
+        QVERIFY2(widget, qPrintable(it.key()));
+        QString text;
+        if (auto* box = qobject_cast<QLineEdit*>(widget))
+            text = box->text();
+        else if (auto* label = qobject_cast<QLabel*>(widget))
+            text = label->text();
+        else if (auto* list = qobject_cast<QComboBox*>(widget))
+            text = list->currentText();
+        QCOMPARE(it.key() + u' ' + text, it.key() + u' ' + it.value().toString());
     }
 }
 

@@ -572,18 +572,7 @@ void MainWindowTest::workedExamples() {
     fillResults(typed);
     calculate();
 
-    for (auto it = shown.begin(); it != shown.end(); ++it) {
-        QWidget* widget = control(it.key());
-        QVERIFY2(widget, qPrintable(it.key()));
-        QString text;
-        if (auto* box = qobject_cast<QLineEdit*>(widget))
-            text = box->text();
-        else if (auto* label = qobject_cast<QLabel*>(widget))
-            text = label->text();
-        else if (auto* list = qobject_cast<QComboBox*>(widget))
-            text = list->currentText();
-        QCOMPARE(it.key() + u' ' + text, it.key() + u' ' + it.value().toString());
-    }
+    main_window::verifyShown(shown);
     for (auto it = typed.begin(); it != typed.end(); ++it)
         if (auto* box = control<QLineEdit>(it.key()))
             QCOMPARE(box->text(), it.value().toString());

@@ -132,6 +132,7 @@ TfFerrovane::TfFerrovane() {
     selection::connectGroup(this, radioGroup_);
     connect(edParam5, &QLineEdit::textChanged, this, handlers::handler([this] { edParam5Change(); }));
     connect(cobUPlatesCharge1, &QComboBox::activated, this, handlers::handler([this] { cobUPlatesCharge1Change(); }));
+    connect(cobDielectrics, &QComboBox::activated, this, handlers::handler([this] { cobDielectricsChange(); }));
 
     handlers::runHandler([this] { FormCreate(); });
 }
@@ -147,6 +148,11 @@ void TfFerrovane::FormCreate() {
 
     replaceFirst(laParam5, QStringLiteral("Q1"), u'Q' + QString::fromUtf8(Subscripts[1]));
     replaceFirst(laParam6, QStringLiteral("Q2"), u'Q' + QString::fromUtf8(Subscripts[2]));
+
+    // A materials file that cannot be read ends FormCreate here, and the
+    // window stays as designed.
+    Dielectrics.clear();
+    ReadDielectrics(Dielectrics);
 
     // Called, not triggered: a picture that fails to load must end FormCreate
     // here as well.

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "app/selection.h"
+#include "core/dielectrics.h"
 #include "core/subscripts.h"
 
 #include <QMainWindow>
 
 #include <array>
+#include <string_view>
 
 class QAction;
 class QComboBox;
@@ -15,6 +17,11 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QRadioButton;
+
+using ferrovane::ReadDielectrics;
+using ferrovane::Subscripts;
+using ferrovane::TDielectric;
+using ferrovane::TDielectrics;
 
 // The main window: the capacitance calculator, and the program's menu from
 // which the other windows are reached. Closing it ends the program.
@@ -104,6 +111,8 @@ public:
     double Capacitance = 0;
     double Energy = 0;
     double ElectricField = 0;
+    // The materials read at start-up, in file order.
+    TDielectrics Dielectrics;
 
 private:
     void buildDesign();
@@ -132,6 +141,7 @@ private:
     void rbDielectrics4Change();
     void edParam5Change();
     void cobUPlatesCharge1Change();
+    void cobDielectricsChange();
 
     void arrangeInputOption();
     // The reactions shared by the shape and the category buttons, by the
@@ -144,8 +154,6 @@ private:
 };
 
 extern TfFerrovane* fFerrovane;
-
-using ferrovane::Subscripts;
 
 // The title of each capacitance calculation, by CalcMode.
 inline constexpr std::array<const char*, 2> Titles{"Capacitance for capacitor with given shape",
@@ -167,3 +175,8 @@ void ReadCapacitorInput(int Mode, const std::array<QLineEdit*, 10>& Edits, doubl
 // controls that the mode's entry then shows as it needs them.
 void SetupCalcMode(int Mode, const std::array<QLineEdit*, 10>& Edits, const std::array<QLabel*, 10>& Labels,
                    const std::array<QLabel*, 10>& UnitLabels);
+
+// Fills the material list with the materials of the category Code, in file
+// order and by their list items, and writes the first one's constant into
+// the dielectric-constant box. Filled from code, the list raises no event.
+void FillDielectricList(const TDielectrics& Dielectrics, std::string_view Code);
