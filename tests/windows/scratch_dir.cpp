@@ -7,8 +7,11 @@ ScratchDir::ScratchDir() : previous_(QDir::currentPath()) {
     QDir::setCurrent(dir_.path());
 }
 
+// Only a directory still in use is left: a ScratchDir replaced by a newer one
+// (the newer is built before the older goes) must not take its place away.
 ScratchDir::~ScratchDir() {
-    QDir::setCurrent(previous_);
+    if (QDir::currentPath() == QDir(dir_.path()).canonicalPath() || QDir::currentPath() == dir_.path())
+        QDir::setCurrent(previous_);
 }
 
 void ScratchDir::copyData(const QString& fileName) const {
