@@ -139,3 +139,16 @@ def activate(x_window_name, display_env):
                            env=display_env, timeout=10, capture_output=True, text=True).stdout.split()
     if found:
         subprocess.run(["xdotool", "windowfocus", found[0]], env=display_env, timeout=10, capture_output=True)
+
+
+def key(name, display_env):
+    """A real key press to the window that has the X input focus."""
+    subprocess.run(["xdotool", "key", name], env=display_env, timeout=10, capture_output=True)
+
+
+def click(node, display_env):
+    """A real mouse click in the middle of the control."""
+    box = node.get_extents(Atspi.CoordType.SCREEN)
+    subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2), "click", "1"],
+                   env=display_env, timeout=10, capture_output=True)
+    time.sleep(0.2)

@@ -95,6 +95,24 @@ def parallel_plates_worked_example(s):
 
 
 @path
+def given_dielectric_worked_example(s):
+    s.menu("Calculation", "Capacitance (given dielectric)")
+    s.d.press(s.d.find(s.main, "radio button", " Natural materials"))
+    s.shows(s.main, "Dielectric constant (κ)", "1")
+    # The list is chosen from with real keys, as a user does.
+    materials = s.d.find(s.main, "combo box", "Vacuum")
+    env = s.desktop.env | os.environ
+    s.d.activate("Ferrovane", env)
+    s.d.click(materials, env)
+    s.d.key("Down", env)
+    s.d.key("Return", env)
+    s.shows(s.main, "Dielectric constant (κ)", "1.00059")
+    s.fill(s.main, {"Area of the plates (A)": "1", "Plates distance (d)": "1", "Capacitor voltage (V)": "10"})
+    s.d.press(s.d.find(s.main, "push button", "Calculate"))
+    s.shows(s.main, "Capacitance (C)", "8.855")
+
+
+@path
 def error_box_moves_the_focus(s):
     s.fill(s.main, {"Plates distance (d)": "1", "Dielectric constant (κ)": "1"})
     s.d.press(s.d.find(s.main, "push button", "Calculate"))
