@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QWindow>
 
@@ -53,6 +54,39 @@ void setItemHeights(QComboBox* list, int first, int last, double scale) {
         list->setItemData(i, item, Qt::SizeHintRole);
 }
 
+// The design's unit lists are narrow, and styles draw a list's drop-down
+// arrow at a fixed width: at 96 dpi that would leave "mV" or "MΩ" too
+// little room. Below the design's own scale the arrow is scaled with the
+// window, so that it takes the share of the list it takes at 120 dpi.
+class ListStyle : public QProxyStyle {
+public:
+    static ListStyle* instance() {
+        static ListStyle* style = [] {
+            auto* created = new ListStyle;
+            created->setParent(qApp);
+            return created;
+        }();
+        return style;
+    }
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+        if (control != CC_ComboBox || !widget || (part != SC_ComboBoxArrow && part != SC_ComboBoxEditField))
+            return rect;
+        const double scale = scaleOf(widget->window());
+        if (scale >= 1)
+            return rect;
+        const int arrow = QProxyStyle::subControlRect(control, option, SC_ComboBoxArrow, widget).width();
+        const int freed = arrow - scaled(arrow, scale);
+        if (part == SC_ComboBoxArrow)
+            rect.setLeft(rect.left() + freed);
+        else
+            rect.setRight(rect.right() + freed);
+        return rect;
+    }
+};
+
 void placeControl(QWidget* control, double scale) {
     if (const int height = control->property(kFontHeight).toInt(); height > 0)
         setFontHeight(control, scaled(height, scale));
@@ -65,6 +99,8 @@ void placeControl(QWidget* control, double scale) {
     control->setGeometry(geometry);
     if (auto* list = qobject_cast<QComboBox*>(control))
         setItemHeights(list, 0, list->count() - 1, scale);
+    if (auto* picture = qobject_cast<QLabel*>(control))
+        picture::rescale(picture, scale);
 }
 
 // Follows the window to screens of another dpi. Qt gives a window its
@@ -151,6 +187,11 @@ void rescale(QWidget* window) {
     window->resize(scaled(client.width(), scale), scaled(client.height(), scale) + menuHeight);
 }
 
+QSize scaledFrom(const QWidget* control, QSize units, double scale) {
+    const QPoint origin = control->property(kGeometry).toRect().topLeft();
+    return scaled(QRect(origin, units), scale).size();
+}
+
 void setCaption(QLabel* label, const QString& caption) {
     label->setText(caption);
     label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
@@ -189,6 +230,7 @@ void setUpControl(QWidget* control, const Look& look) {
                          });
         list->setCurrentIndex(look.current);
         list->setFocusPolicy(Qt::ClickFocus);
+        list->setStyle(ListStyle::instance());
     } else if (auto* radio = qobject_cast<QRadioButton*>(control)) {
         radio->setText(text);
         radio->setChecked(look.flags & Selected);

@@ -1,5 +1,7 @@
 #include "app/picture.h"
 
+#include "app/design.h"
+
 #include "core/failure.h"
 #include "core/jpeg.h"
 
@@ -8,9 +10,14 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QVariant>
 
 namespace picture {
 namespace {
+
+// The picture as decoded, one pixel a design unit; what the box shows is
+// drawn from it at the window's scale.
+constexpr char kPicture[] = "designPicture";
 
 // What each picture shows, for screen readers; it follows the picture.
 struct Description {
@@ -52,7 +59,7 @@ QByteArray readFile(const QString& path, const QString& fileName) {
 
 // The kind of picture follows the file name's extension; the program's
 // pictures are all JPEG.
-QPixmap decode(const QString& fileName, const QByteArray& bytes) {
+QImage decode(const QString& fileName, const QByteArray& bytes) {
     const QString extension = QFileInfo(fileName).suffix().toLower();
     if (extension != u"jpg" && extension != u"jpeg" && extension != u"jpe" && extension != u"jfif")
         throw ferrovane::Failure("Unknown picture extension (." + extension.toStdString() + ")");
@@ -63,16 +70,35 @@ QPixmap decode(const QString& fileName, const QByteArray& bytes) {
     const std::size_t stride = std::size_t(rgb.width) * 3;
     for (int row = 0; row < rgb.height; ++row)
         std::copy_n(rgb.rgb.data() + stride * row, stride, image.scanLine(row));
-    return QPixmap::fromImage(std::move(image));
+    return image;
 }
 
 void show(QLabel* box, const QString& path, const QString& fileName) {
-    const QPixmap pixmap = decode(fileName, readFile(path, fileName));
-    box->setPixmap(pixmap);
+    QImage image = decode(fileName, readFile(path, fileName));
+    box->setProperty(kPicture, std::move(image));
+    rescale(box, design::scaleOf(box->window()));
     box->setAccessibleDescription(descriptionOf(fileName));
 }
 
 }  // namespace
+
+QImage shown(const QLabel* box) {
+    return box->property(kPicture).value<QImage>();
+}
+
+void rescale(QLabel* box, double scale) {
+    const QImage picture = shown(box);
+    if (picture.isNull())
+        return;
+    // Drawn in the screen's own pixels, so that Qt does not scale it again
+    // on a dense screen, and smoothly, so that thin lines do not drop out.
+    const qreal ratio = box->devicePixelRatioF();
+    const QSize pixels = design::scaledFrom(box, picture.size(), scale) * ratio;
+    QImage drawn =
+        pixels == picture.size() ? picture : picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    drawn.setDevicePixelRatio(ratio);
+    box->setPixmap(QPixmap::fromImage(std::move(drawn)));
+}
 
 void load(QLabel* box, const QString& fileName) {
     show(box, fileName, fileName);

@@ -1,7 +1,18 @@
-# Debian packages the build and the tests need, and a function that installs
-# the missing ones. Sourced by tools/run and tools/test.
+# Debian packages the build and the tests need, a function that installs the
+# missing ones and one that generates a locale. Sourced by tools/run and
+# tools/test.
 build_packages="cmake g++ ninja-build pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev fonts-dejavu-core fonts-liberation2"
-test_packages="googletest libgtest-dev libbenchmark-dev xvfb xdotool python3-xlib desktop-file-utils appstream clang libclang-rt-14-dev python3-pyatspi at-spi2-core dbus"
+test_packages="googletest libgtest-dev libbenchmark-dev xvfb xdotool python3-xlib desktop-file-utils appstream clang libclang-rt-14-dev python3-pyatspi at-spi2-core dbus locales"
+
+# Generates a locale of the C library (for instance de_DE.UTF-8) unless it is
+# there already.
+generate_locale() {
+    local name=${1%%.*}
+    locale -a | grep -qix "$name.utf-\?8" && return 0
+    local as_root=""
+    [ "$(id -u)" -eq 0 ] || as_root="sudo"
+    $as_root localedef -i "$name" -f UTF-8 "$1"
+}
 
 install_missing() {
     local missing=""

@@ -3,6 +3,7 @@
 #include "app/picture.h"
 #include "core/circuits.h"
 #include "windows/ferrovane_u2/ferrovane_u2.h"
+#include "windows/localised.h"
 #include "windows/message_watch.h"
 #include "windows/scratch_dir.h"
 
@@ -28,13 +29,13 @@ const QString kUnexpectedTail =
 QImage builtInPicture() {
     QLabel box;
     picture::showBuiltIn(&box, QStringLiteral(":/designed/circuits.jpg"));
-    return box.pixmap().toImage();
+    return picture::shown(&box);
 }
 
 QImage filePicture(const QString& fileName) {
     QLabel box;
     picture::load(&box, fileName);
-    return box.pixmap().toImage();
+    return picture::shown(&box);
 }
 
 }  // namespace
@@ -107,7 +108,7 @@ void CircuitsWindowTest::showWindow() {
 
 void CircuitsWindowTest::calculate(const QStringList& texts, const QStringList& units) {
     for (int i = 0; i < 4; ++i) {
-        window_->edCapacitances[i]->setText(texts.value(i));
+        window_->edCapacitances[i]->setText(localised(texts.value(i)));
         window_->cobUCapacitances[i]->setCurrentIndex(window_->cobUCapacitances[i]->findText(units.value(i, kMicro)));
     }
     QTest::mouseClick(window_->btCalc, Qt::LeftButton);
@@ -223,8 +224,8 @@ void CircuitsWindowTest::stylesAsDesigned() {
 void CircuitsWindowTest::startsAsDesigned() {
     QVERIFY(window_->rbParallel->isChecked());
     QVERIFY(!window_->rbSeries->isChecked());
-    QCOMPARE(window_->imCalc->pixmap().size(), QSize(244, 143));
-    QCOMPARE(window_->imCalc->pixmap().toImage(), builtInPicture());
+    QCOMPARE(picture::shown(window_->imCalc).size(), QSize(244, 143));
+    QCOMPARE(picture::shown(window_->imCalc), builtInPicture());
     QCOMPARE(window_->imCalc->alignment(), Qt::AlignLeft | Qt::AlignTop);
     for (QLineEdit* box : window_->edCapacitances)
         QVERIFY(box->text().isEmpty());
@@ -343,12 +344,12 @@ void CircuitsWindowTest::calculates() {
     if (series)
         QTest::mouseClick(window_->rbSeries, Qt::LeftButton);
     calculate(texts, units);
-    QCOMPARE(shown(), expected);
+    QCOMPARE(shown(), localised(expected));
     for (int i = 0; i < 4; ++i)
         QCOMPARE(window_->Capacitances[i] == ferrovane::circuits::kUnusedRow, texts[i].isEmpty());
     // The inputs, their units and the choice stay as they were.
     for (int i = 0; i < 4; ++i) {
-        QCOMPARE(window_->edCapacitances[i]->text(), texts[i]);
+        QCOMPARE(window_->edCapacitances[i]->text(), localised(texts[i]));
         QCOMPARE(window_->cobUCapacitances[i]->currentText(), units[i]);
     }
     QCOMPARE(window_->rbSeries->isChecked(), series);
@@ -389,7 +390,7 @@ void CircuitsWindowTest::checksReportTheFirstFailure() {
     QFETCH(QString, focus);
     showWindow();
     calculate({"1", "", "", "1"}, {"nF", kMicro, kMicro, "nF"});
-    QCOMPARE(shown(), QStringLiteral("2.000 nF"));
+    QCOMPARE(shown(), localised(u"2.000 nF"));
     const double total = window_->TotalCapacitance;
 
     watch_.expect(QStringLiteral("OK"));
@@ -403,7 +404,7 @@ void CircuitsWindowTest::checksReportTheFirstFailure() {
     QVERIFY(seen.focusBehind);
     QCOMPARE(seen.focusBehind->objectName(), focus);
     QCOMPARE(window_->focusWidget()->objectName(), focus);
-    QCOMPARE(shown(), QStringLiteral("2.000 nF"));
+    QCOMPARE(shown(), localised(u"2.000 nF"));
     QCOMPARE(window_->TotalCapacitance, total);
 }
 
@@ -425,22 +426,22 @@ void CircuitsWindowTest::rowsAfterAnErrorAreNeverLookedAt() {
     calculate({"5", "", "", "5"});
     QCOMPARE(window_->Capacitances[1], ferrovane::circuits::kUnusedRow);
     QCOMPARE(window_->Capacitances[2], ferrovane::circuits::kUnusedRow);
-    QCOMPARE(shown(), "10.000 " + kMicro);
+    QCOMPARE(shown(), localised(u"10.000 ") + kMicro);
 }
 
 void CircuitsWindowTest::unreadableTextsReachTheUnexpectedErrorBox_data() {
     QTest::addColumn<QStringList>("texts");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("thousands separator") << QStringList{"1", "1,000", "", ""} << "\"1,000\" is an invalid float.";
-    QTest::newRow("comma as decimal separator") << QStringList{"2,5", "1", "", ""} << "\"2,5\" is an invalid float.";
-    QTest::newRow("a single blank is no empty row") << QStringList{"1", "", " ", ""} << "\" \" is an invalid float.";
-    QTest::newRow("letters") << QStringList{"1", "", "", "1 uF"} << "\"1 uF\" is an invalid float.";
-    QTest::newRow("too large for a double") << QStringList{"1", "1e309", "", ""} << "\"1e309\" is an invalid float.";
+    QTest::addColumn<QString>("quoted");  // the text the message quotes
+    QTest::newRow("thousands separator") << QStringList{"1", "1,000", "", ""} << "1,000";
+    QTest::newRow("thousands separator for the decimal one") << QStringList{"2,5", "1", "", ""} << "2,5";
+    QTest::newRow("a single blank is no empty row") << QStringList{"1", "", " ", ""} << " ";
+    QTest::newRow("letters") << QStringList{"1", "", "", "1 uF"} << "1 uF";
+    QTest::newRow("too large for a double") << QStringList{"1", "1e309", "", ""} << "1e309";
 }
 
 void CircuitsWindowTest::unreadableTextsReachTheUnexpectedErrorBox() {
     QFETCH(QStringList, texts);
-    QFETCH(QString, message);
+    QFETCH(QString, quoted);
     showWindow();
     calculate({"3", "6", "", ""}, {"nF", "nF", kMicro, kMicro});
     const double total = window_->TotalCapacitance;
@@ -450,9 +451,9 @@ void CircuitsWindowTest::unreadableTextsReachTheUnexpectedErrorBox() {
     QCOMPARE(watch_.seen().size(), std::size_t(1));
     const MessageWatch::Seen& seen = watch_.last();
     QCOMPARE(seen.title, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
-    QCOMPARE(seen.text, message + kUnexpectedTail);
+    QCOMPARE(seen.text, "\"" + localised(quoted) + "\" is an invalid float." + kUnexpectedTail);
     QCOMPARE(seen.buttons, (QStringList{"OK", "Abort"}));
-    QCOMPARE(shown(), QStringLiteral("9.000 nF"));
+    QCOMPARE(shown(), localised(u"9.000 nF"));
     QCOMPARE(window_->TotalCapacitance, total);
     // Row 1 was read and converted before the failure, and stays so.
     QCOMPARE(window_->Capacitances[0], texts[0] == u"1" ? 1e-6 : 3e-9);
@@ -462,10 +463,10 @@ void CircuitsWindowTest::clearEmptiesTheFiveBoxesOnly() {
     showWindow();
     QTest::mouseClick(window_->rbSeries, Qt::LeftButton);
     calculate({"2", "2", "4", "4"}, {"nF", "nF", "nF", "nF"});
-    QCOMPARE(shown(), QStringLiteral("666.667 pF"));
+    QCOMPARE(shown(), localised(u"666.667 pF"));
     const auto capacitances = window_->Capacitances;
     const double total = window_->TotalCapacitance;
-    const QImage picture = window_->imCalc->pixmap().toImage();
+    const QImage before = picture::shown(window_->imCalc);
     window_->edCapacitance3->setFocus();
 
     window_->btClear->click();
@@ -476,7 +477,7 @@ void CircuitsWindowTest::clearEmptiesTheFiveBoxesOnly() {
         QCOMPARE(list->currentText(), QStringLiteral("nF"));
     QCOMPARE(window_->laUCapacitance->text(), QStringLiteral("pF"));
     QVERIFY(window_->rbSeries->isChecked());
-    QCOMPARE(window_->imCalc->pixmap().toImage(), picture);
+    QCOMPARE(picture::shown(window_->imCalc), before);
     QCOMPARE(window_->Capacitances, capacitances);
     QCOMPARE(window_->TotalCapacitance, total);
     QCOMPARE(window_->focusWidget(), window_->edCapacitance3);
@@ -485,26 +486,26 @@ void CircuitsWindowTest::clearEmptiesTheFiveBoxesOnly() {
 void CircuitsWindowTest::switchingEmptiesTheResultAndKeepsTheUnit() {
     showWindow();
     calculate({"100", "100", "", ""}, {"nF", "nF", kMicro, kMicro});
-    QCOMPARE(shown(), QStringLiteral("200.000 nF"));
+    QCOMPARE(shown(), localised(u"200.000 nF"));
 
     QTest::mouseClick(window_->rbSeries, Qt::LeftButton);
     QVERIFY(window_->rbSeries->isChecked());
-    QCOMPARE(window_->imCalc->pixmap().toImage(), filePicture(QStringLiteral("series.jpg")));
+    QCOMPARE(picture::shown(window_->imCalc), filePicture(QStringLiteral("series.jpg")));
     QCOMPARE(shown(), QStringLiteral(" nF"));
     QCOMPARE(window_->edCapacitance1->text(), QStringLiteral("100"));
     QCOMPARE(window_->cobUCapacitance2->currentText(), QStringLiteral("nF"));
 
     QTest::mouseClick(window_->btCalc, Qt::LeftButton);
-    QCOMPARE(shown(), QStringLiteral("50.000 nF"));
+    QCOMPARE(shown(), localised(u"50.000 nF"));
     // The button already selected raises nothing.
     QTest::mouseClick(window_->rbSeries, Qt::LeftButton);
-    QCOMPARE(shown(), QStringLiteral("50.000 nF"));
+    QCOMPARE(shown(), localised(u"50.000 nF"));
 
     QTest::mouseClick(window_->rbParallel, Qt::LeftButton);
-    QCOMPARE(window_->imCalc->pixmap().toImage(), filePicture(QStringLiteral("parallel.jpg")));
+    QCOMPARE(picture::shown(window_->imCalc), filePicture(QStringLiteral("parallel.jpg")));
     QCOMPARE(shown(), QStringLiteral(" nF"));
     QTest::mouseClick(window_->btCalc, Qt::LeftButton);
-    QCOMPARE(shown(), QStringLiteral("200.000 nF"));
+    QCOMPARE(shown(), localised(u"200.000 nF"));
 }
 
 // Only the picture of the button being selected is in the working
@@ -516,7 +517,7 @@ void CircuitsWindowTest::eachButtonReactsOnlyWhenSelected() {
         ScratchDir onlySeries;
         onlySeries.copyData(QStringLiteral("series.jpg"));
         window_->rbSeries->click();
-        QCOMPARE(window_->imCalc->pixmap().toImage(), filePicture(QStringLiteral("series.jpg")));
+        QCOMPARE(picture::shown(window_->imCalc), filePicture(QStringLiteral("series.jpg")));
     }
     {
         ScratchDir onlyParallel;
@@ -524,29 +525,29 @@ void CircuitsWindowTest::eachButtonReactsOnlyWhenSelected() {
         window_->rbSeries->setFocus();
         QTest::keyClick(window_->rbSeries, Qt::Key_Left);
         QVERIFY(window_->rbParallel->isChecked());
-        QCOMPARE(window_->imCalc->pixmap().toImage(), filePicture(QStringLiteral("parallel.jpg")));
+        QCOMPARE(picture::shown(window_->imCalc), filePicture(QStringLiteral("parallel.jpg")));
     }
 }
 
 void CircuitsWindowTest::missingPictureKeepsTheResult() {
     showWindow();
     calculate({"1", "1", "", ""});
-    const QImage picture = window_->imCalc->pixmap().toImage();
+    const QImage before = picture::shown(window_->imCalc);
     ScratchDir empty;
 
     watch_.expect(QStringLiteral("OK"));
     QTest::mouseClick(window_->rbSeries, Qt::LeftButton);
     QCOMPARE(watch_.last().text, "Unable to open file \"series.jpg\"." + kUnexpectedTail);
     QVERIFY(window_->rbSeries->isChecked());
-    QCOMPARE(shown(), "2.000 " + kMicro);
-    QCOMPARE(window_->imCalc->pixmap().toImage(), picture);
+    QCOMPARE(shown(), localised(u"2.000 ") + kMicro);
+    QCOMPARE(picture::shown(window_->imCalc), before);
 }
 
 void CircuitsWindowTest::keepsItsStateAcrossCloseAndReopen() {
     showWindow();
     QTest::mouseClick(window_->rbSeries, Qt::LeftButton);
     calculate({"10", "", "", "10"}, {"nF", kMicro, kMicro, "nF"});
-    QCOMPARE(shown(), QStringLiteral("5.000 nF"));
+    QCOMPARE(shown(), localised(u"5.000 nF"));
     window_->hide();
 
     auto unchanged = [this] {
@@ -556,8 +557,8 @@ void CircuitsWindowTest::keepsItsStateAcrossCloseAndReopen() {
         QCOMPARE(window_->cobUCapacitance1->currentText(), QStringLiteral("nF"));
         QCOMPARE(window_->cobUCapacitance2->currentText(), kMicro);
         QVERIFY(window_->rbSeries->isChecked());
-        QCOMPARE(window_->imCalc->pixmap().toImage(), filePicture(QStringLiteral("series.jpg")));
-        QCOMPARE(shown(), QStringLiteral("5.000 nF"));
+        QCOMPARE(picture::shown(window_->imCalc), filePicture(QStringLiteral("series.jpg")));
+        QCOMPARE(shown(), localised(u"5.000 nF"));
     };
     bool wasModal = false;
     QTimer::singleShot(0, window_, [&] {

@@ -2,6 +2,7 @@
 #include "app/edit_style.h"
 #include "app/picture.h"
 #include "windows/ferrovane_u3/ferrovane_u3.h"
+#include "windows/localised.h"
 #include "windows/message_watch.h"
 #include "windows/scratch_dir.h"
 
@@ -36,7 +37,7 @@ QString items(const QComboBox* list) {
 }
 
 QImage pictureOf(const QLabel* box) {
-    return box->pixmap().toImage();
+    return picture::shown(box);
 }
 
 QImage builtInPicture() {
@@ -137,10 +138,10 @@ void DcWindowTest::cleanup() {
 void DcWindowTest::type(QLineEdit* box, QComboBox* unit, const QString& typed) {
     const qsizetype blank = typed.lastIndexOf(u' ');
     if (blank <= 0) {
-        box->setText(typed);
+        box->setText(localised(typed));
         return;
     }
-    box->setText(typed.left(blank));
+    box->setText(localised(typed.left(blank)));
     const int item = unit->findText(typed.mid(blank + 1));
     QVERIFY2(item >= 0, qPrintable(typed));
     unit->setCurrentIndex(item);
@@ -262,7 +263,7 @@ void DcWindowTest::startsAsDesigned() {
     QVERIFY(dc_->rbCharge->isChecked());
     QVERIFY(!dc_->rbDischarge->isChecked());
     QVERIFY(!dc_->cobUT->isHidden());
-    QCOMPARE(dc_->imCalc->pixmap().size(), QSize(244, 195));
+    QCOMPARE(picture::shown(dc_->imCalc).size(), QSize(244, 195));
     QCOMPARE(pictureOf(dc_->imCalc), builtInPicture());
     for (QLineEdit* box : inputBoxes() + resultBoxes())
         QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
@@ -437,18 +438,22 @@ void DcWindowTest::calculates() {
         dc_->rbDischarge->click();
     calculate();
 
-    QTEST(shown(dc_->edV0, dc_->laUV0), "v0");
-    QTEST(shown(dc_->edI0, dc_->laUI0), "i0");
-    QTEST(shown(dc_->edTau, dc_->laUTau), "tau");
-    QTEST(shown(dc_->edTCharge, dc_->laUTCharge), "tCharge");
+    QFETCH(QString, v0);
+    QFETCH(QString, i0);
+    QFETCH(QString, tau);
+    QFETCH(QString, tCharge);
+    QCOMPARE(shown(dc_->edV0, dc_->laUV0), localised(v0));
+    QCOMPARE(shown(dc_->edI0, dc_->laUI0), localised(i0));
+    QCOMPARE(shown(dc_->edTau, dc_->laUTau), localised(tau));
+    QCOMPARE(shown(dc_->edTCharge, dc_->laUTCharge), localised(tCharge));
     QFETCH(QString, vt);
     QFETCH(QString, it);
     if (vt.isEmpty()) {
         QVERIFY(dc_->edV->text().isEmpty());
         QVERIFY(dc_->edI->text().isEmpty());
     } else {
-        QCOMPARE(shown(dc_->edV, dc_->laUV), vt);
-        QCOMPARE(shown(dc_->edI, dc_->laUI), it);
+        QCOMPARE(shown(dc_->edV, dc_->laUV), localised(vt));
+        QCOMPARE(shown(dc_->edI, dc_->laUI), localised(it));
     }
     QTEST(dc_->laTCharge->text(), "caption");
     QTEST(dc_->cobUT->isHidden(), "timeUnitHidden");
@@ -526,9 +531,10 @@ void DcWindowTest::checksReportTheFirstFailure() {
     QCOMPARE(seen.buttons, QStringList{"OK"});
     QTEST(seen.focusBehind->objectName(), "focus");
     QTEST(focus()->objectName(), "focus");
-    QTEST(dc_->edV0->text(), "v0");
-    QCOMPARE(dc_->edV->text(), QStringLiteral("10.571"));
-    QCOMPARE(dc_->edI->text(), QStringLiteral("1.429"));
+    QFETCH(QString, v0);
+    QCOMPARE(dc_->edV0->text(), localised(v0));
+    QCOMPARE(dc_->edV->text(), localised(u"10.571"));
+    QCOMPARE(dc_->edI->text(), localised(u"1.429"));
     QTEST(dc_->cobUT->isHidden(), "timeUnitHidden");
 }
 
@@ -571,18 +577,18 @@ void DcWindowTest::unreadableNumbersReachTheUnexpectedErrorBox() {
     QFETCH(bool, upperShown);
     calculateBaseline();
     dc_->edVS->setText(QStringLiteral("6"));
-    dc_->findChild<QLineEdit*>(box)->setText(text);
+    dc_->findChild<QLineEdit*>(box)->setText(localised(text));
 
     watch_.expect(QStringLiteral("OK"));
     calculate();
     const MessageWatch::Seen& seen = watch_.last();
     QCOMPARE(seen.title, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
-    QCOMPARE(seen.text, "\"" + quoted + "\" is an invalid float." + kUnexpectedTail);
+    QCOMPARE(seen.text, "\"" + localised(quoted) + "\" is an invalid float." + kUnexpectedTail);
     QCOMPARE(seen.buttons, (QStringList{"OK", "Abort"}));
-    QCOMPARE(dc_->edV0->text(), upperShown ? QStringLiteral("6.000") : QStringLiteral("12.000"));
-    QCOMPARE(dc_->edI0->text(), upperShown ? QStringLiteral("6.000") : QStringLiteral("12.000"));
-    QCOMPARE(dc_->edV->text(), QStringLiteral("10.571"));
-    QCOMPARE(dc_->edI->text(), QStringLiteral("1.429"));
+    QCOMPARE(dc_->edV0->text(), localised(upperShown ? u"6.000" : u"12.000"));
+    QCOMPARE(dc_->edI0->text(), localised(upperShown ? u"6.000" : u"12.000"));
+    QCOMPARE(dc_->edV->text(), localised(u"10.571"));
+    QCOMPARE(dc_->edI->text(), localised(u"1.429"));
     QCOMPARE(dc_->laUV->text(), QStringLiteral("V"));
     QCOMPARE(dc_->cobUT->isHidden(), text.contains(kTau));
 }
@@ -591,7 +597,7 @@ void DcWindowTest::extremeInputs_data() {
     QTest::addColumn<QString>("r");
     QTest::addColumn<QString>("c");
     QTest::addColumn<QString>("t");
-    QTest::addColumn<QStringList>("results");  // V₀, I₀, τ, 5τ, V(t), I(t)
+    QTest::addColumn<QStringList>("expected");  // V₀, I₀, τ, 5τ, V(t), I(t)
     QTest::newRow("1e300 M\u03A9 and 1e-300 pF")
         << "1e300 M\u03A9"
         << "1e-300 pF"
@@ -621,7 +627,8 @@ void DcWindowTest::extremeInputs() {
     const QStringList results{shown(dc_->edV0, dc_->laUV0),   shown(dc_->edI0, dc_->laUI0),
                               shown(dc_->edTau, dc_->laUTau), shown(dc_->edTCharge, dc_->laUTCharge),
                               shown(dc_->edV, dc_->laUV),     shown(dc_->edI, dc_->laUI)};
-    QTEST(results, "results");
+    QFETCH(QStringList, expected);
+    QCOMPARE(results, localised(expected));
 }
 
 void DcWindowTest::emptyTimeKeepsTheTimeRow() {
@@ -630,8 +637,8 @@ void DcWindowTest::emptyTimeKeepsTheTimeRow() {
     dc_->edT->clear();
     dc_->rbDischarge->click();
     calculate();
-    QCOMPARE(shown(dc_->edV0, dc_->laUV0), QStringLiteral("6.000 V"));
-    QCOMPARE(shown(dc_->edI0, dc_->laUI0), QStringLiteral("-6.000 mA"));
+    QCOMPARE(shown(dc_->edV0, dc_->laUV0), localised(u"6.000 V"));
+    QCOMPARE(shown(dc_->edI0, dc_->laUI0), localised(u"-6.000 mA"));
     QCOMPARE(dc_->laTCharge->text(), QStringLiteral("Discharging time"));
     // The radio change emptied the time row, and nothing writes it again.
     QVERIFY(dc_->edV->text().isEmpty());
@@ -639,11 +646,11 @@ void DcWindowTest::emptyTimeKeepsTheTimeRow() {
     dc_->edT->setText(QStringLiteral("1"));
     calculate();
     const QString earlier = shown(dc_->edV, dc_->laUV);
-    QCOMPARE(earlier, QStringLiteral("714.694 mV"));
+    QCOMPARE(earlier, localised(u"714.694 mV"));
     dc_->edT->clear();
     dc_->edVS->setText(QStringLiteral("12"));
     calculate();
-    QCOMPARE(dc_->edV0->text(), QStringLiteral("12.000"));
+    QCOMPARE(dc_->edV0->text(), localised(u"12.000"));
     QCOMPARE(shown(dc_->edV, dc_->laUV), earlier);
 }
 
@@ -678,7 +685,8 @@ void DcWindowTest::timeUnitFollowsTauAcrossCalculations() {
     calculate();
     QVERIFY(!dc_->cobUT->isHidden());
     QCOMPARE(dc_->cobUT->currentText(), unitAfterTau);
-    QTEST(shown(dc_->edV, dc_->laUV), "vt");
+    QFETCH(QString, vt);
+    QCOMPARE(shown(dc_->edV, dc_->laUV), localised(vt));
 }
 
 void DcWindowTest::hiddenTimeUnitSurvivesClearAndClose() {
@@ -705,7 +713,7 @@ void DcWindowTest::failedTauReadingKeepsTheTimeUnit() {
     enter(QStringLiteral("12 V"), QStringLiteral("1 k\u03A9"), QStringLiteral("470 \u00B5F"), "2" + kTau + kTau);
     watch_.expect(QStringLiteral("OK"));
     calculate();
-    QCOMPARE(dc_->edTau->text(), QStringLiteral("0.470"));
+    QCOMPARE(dc_->edTau->text(), localised(u"0.470"));
     QCOMPARE(dc_->laUTau->text(), QStringLiteral("s"));
     QCOMPARE(dc_->cobUT->currentText(), QStringLiteral("ms"));
 
@@ -747,7 +755,7 @@ void DcWindowTest::tauButtonAppends() {
     QTest::mouseClick(dc_->btTau, Qt::LeftButton);
     QTEST(dc_->edT->text(), "after");
     QCOMPARE(focus(), focused);
-    QCOMPARE(dc_->edV->text(), QStringLiteral("10.571"));
+    QCOMPARE(dc_->edV->text(), localised(u"10.571"));
     QVERIFY(!dc_->cobUT->isHidden());
 }
 
@@ -833,7 +841,7 @@ void DcWindowTest::selectedChoiceClickedAgainChangesNothing() {
     calculateBaseline();
     dc_->rbCharge->click();
     QVERIFY(dc_->rbCharge->isChecked());
-    QCOMPARE(dc_->edV0->text(), QStringLiteral("12.000"));
+    QCOMPARE(dc_->edV0->text(), localised(u"12.000"));
     QCOMPARE(pictureOf(dc_->imCalc), builtInPicture());
 }
 
@@ -860,7 +868,7 @@ void DcWindowTest::closeHidesAndKeepsEverything() {
     QCOMPARE(result, 0);
     QVERIFY(!dc_->isVisible());
     dc_->show();
-    QCOMPARE(dc_->edV->text(), QStringLiteral("10.571"));
+    QCOMPARE(dc_->edV->text(), localised(u"10.571"));
     QCOMPARE(dc_->edVS->text(), QStringLiteral("12"));
 }
 

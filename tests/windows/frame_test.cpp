@@ -5,6 +5,7 @@
 #include "app/picture.h"
 #include "app/regional.h"
 #include "core/failure.h"
+#include "windows/localised.h"
 #include "windows/message_watch.h"
 #include "windows/scratch_dir.h"
 
@@ -77,21 +78,17 @@ private:
 };
 
 void FrameTest::unexpectedErrorKeepsWhatTheHandlerChanged_data() {
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("thousands separator") << "1,000"
-                                         << "\"1,000\" is an invalid float.";
-    QTest::newRow("single blank") << " "
-                                  << "\" \" is an invalid float.";
-    QTest::newRow("comma decimal") << "2,5"
-                                   << "\"2,5\" is an invalid float.";
+    QTest::addColumn<QString>("typed");  // with the C locale's separators
+    QTest::newRow("thousands separator") << "1,000";
+    QTest::newRow("single blank") << " ";
+    QTest::newRow("thousands separator for the decimal one") << "2,5";
 }
 
 void FrameTest::unexpectedErrorKeepsWhatTheHandlerChanged() {
     QFETCH(QString, typed);
-    QFETCH(QString, shown);
+    const QString shown = "\"" + localised(typed) + "\" is an invalid float.";
     QLineEdit box;
-    box.setText(typed);
+    box.setText(localised(typed));
     QLabel changed(QStringLiteral("before"));
     bool ranOn = false;
 
@@ -184,14 +181,14 @@ void FrameTest::pictureFileReplacesTheBuiltInOne() {
     scratch.copyData(QStringLiteral("sphere.jpg"));
     QLabel box;
     picture::showBuiltIn(&box, QStringLiteral(":/designed/calc.jpg"));
-    QCOMPARE(box.pixmap().size(), QSize(244, 195));
+    QCOMPARE(picture::shown(&box).size(), QSize(244, 195));
     const qint64 before = box.pixmap().cacheKey();
     QVERIFY(box.accessibleDescription().startsWith(u"Parallel-plate capacitor"));
     picture::load(&box, QStringLiteral("sphere.jpg"));
     QVERIFY(box.pixmap().cacheKey() != before);
     // A screen reader's description follows the picture shown.
     QVERIFY(box.accessibleDescription().startsWith(u"Spherical capacitor"));
-    QCOMPARE(box.pixmap().size(), QSize(244, 195));
+    QCOMPARE(picture::shown(&box).size(), QSize(244, 195));
 }
 
 void FrameTest::editStylesSwitchAsAWhole() {
@@ -225,6 +222,8 @@ void FrameTest::scalesGeometryAndFonts() {
     QVERIFY(window.calc->font().bold());
     QCOMPARE(window.input->geometry(), QRect(px(100), px(56), px(200) - px(100), px(87) - px(56)));
     QCOMPARE(window.picture->geometry(), QRect(px(10), px(136), px(254) - px(10), px(331) - px(136)));
+    // The picture was drawn for the design, a pixel a unit, and fills its box.
+    QCOMPARE(window.picture->pixmap().deviceIndependentSize(), QSizeF(window.picture->size()));
     QCOMPARE(window.unit->currentText(), QStringLiteral("dm"));
     QCOMPARE(window.unit->itemData(0, Qt::SizeHintRole).toSize().height(), px(23));
     window.unit->addItem(QStringLiteral("km"));
@@ -240,6 +239,7 @@ void FrameTest::scalesGeometryAndFonts() {
     design::rescale(&window);
     QCOMPARE(window.input->geometry(), QRect(px(100), px(56), px(200) - px(100), px(87) - px(56)));
     QCOMPARE(window.title->font().pixelSize(), px(20));
+    QCOMPARE(window.picture->pixmap().deviceIndependentSize(), QSizeF(window.picture->size()));
 }
 
 void FrameTest::rescalesOnAScreenOfAnotherDpi() {
@@ -259,6 +259,7 @@ void FrameTest::rescalesOnAScreenOfAnotherDpi() {
     QTRY_COMPARE(window.title->font().pixelSize(), 24);
     QCOMPARE(window.input->geometry(), QRect(120, 67, 120, 37));
     QCOMPARE(window.size(), QSize(480, 360));
+    QCOMPARE(window.picture->pixmap().deviceIndependentSize(), QSizeF(293, 234));
 }
 
 QTEST_MAIN(FrameTest)
