@@ -99,8 +99,6 @@ void placeControl(QWidget* control, double scale) {
     control->setGeometry(geometry);
     if (auto* list = qobject_cast<QComboBox*>(control))
         setItemHeights(list, 0, list->count() - 1, scale);
-    if (auto* picture = qobject_cast<QLabel*>(control))
-        picture::rescale(picture, scale);
 }
 
 // Follows the window to screens of another dpi. Qt gives a window its
@@ -185,11 +183,6 @@ void rescale(QWidget* window) {
     if (auto* main = qobject_cast<QMainWindow*>(window); main && main->menuWidget())
         menuHeight = main->menuWidget()->sizeHint().height();
     window->resize(scaled(client.width(), scale), scaled(client.height(), scale) + menuHeight);
-}
-
-QSize scaledFrom(const QWidget* control, QSize units, double scale) {
-    const QPoint origin = control->property(kGeometry).toRect().topLeft();
-    return scaled(QRect(origin, units), scale).size();
 }
 
 void setCaption(QLabel* label, const QString& caption) {

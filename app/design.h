@@ -62,12 +62,6 @@ double scaleOf(const QWidget* window);
 // current screen; the window keeps its place.
 void rescale(QWidget* window);
 
-// The pixels that a size in design units takes at scale, laid from the
-// control's designed top-left corner: edges are scaled, as for the
-// control's own geometry, so that a picture of the box's design size fills
-// the box exactly.
-QSize scaledFrom(const QWidget* control, QSize units, double scale);
-
 void setUpControl(QWidget* control, const Look& look);
 void finish(QWidget* window, const Frame& frame, std::span<QWidget* const> controls, std::span<const Look> looks);
 

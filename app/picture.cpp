@@ -1,7 +1,5 @@
 #include "app/picture.h"
 
-#include "app/design.h"
-
 #include "core/failure.h"
 #include "core/jpeg.h"
 
@@ -10,14 +8,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
-#include <QVariant>
 
 namespace picture {
 namespace {
-
-// The picture as decoded, one pixel a design unit; what the box shows is
-// drawn from it at the window's scale.
-constexpr char kPicture[] = "designPicture";
 
 // What each picture shows, for screen readers; it follows the picture.
 struct Description {
@@ -74,30 +67,15 @@ QImage decode(const QString& fileName, const QByteArray& bytes) {
 }
 
 void show(QLabel* box, const QString& path, const QString& fileName) {
-    QImage image = decode(fileName, readFile(path, fileName));
-    box->setProperty(kPicture, std::move(image));
-    rescale(box, design::scaleOf(box->window()));
+    QPixmap pixmap = QPixmap::fromImage(decode(fileName, readFile(path, fileName)));
+    box->setPixmap(pixmap);
     box->setAccessibleDescription(descriptionOf(fileName));
 }
 
 }  // namespace
 
 QImage shown(const QLabel* box) {
-    return box->property(kPicture).value<QImage>();
-}
-
-void rescale(QLabel* box, double scale) {
-    const QImage picture = shown(box);
-    if (picture.isNull())
-        return;
-    // Drawn in the screen's own pixels, so that Qt does not scale it again
-    // on a dense screen, and smoothly, so that thin lines do not drop out.
-    const qreal ratio = box->devicePixelRatioF();
-    const QSize pixels = design::scaledFrom(box, picture.size(), scale) * ratio;
-    QImage drawn =
-        pixels == picture.size() ? picture : picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    drawn.setDevicePixelRatio(ratio);
-    box->setPixmap(QPixmap::fromImage(std::move(drawn)));
+    return box->pixmap().toImage();
 }
 
 void load(QLabel* box, const QString& fileName) {

@@ -222,8 +222,8 @@ void FrameTest::scalesGeometryAndFonts() {
     QVERIFY(window.calc->font().bold());
     QCOMPARE(window.input->geometry(), QRect(px(100), px(56), px(200) - px(100), px(87) - px(56)));
     QCOMPARE(window.picture->geometry(), QRect(px(10), px(136), px(254) - px(10), px(331) - px(136)));
-    // The picture was drawn for the design, a pixel a unit, and fills its box.
-    QCOMPARE(window.picture->pixmap().deviceIndependentSize(), QSizeF(window.picture->size()));
+    // The picture is drawn at its own size, never resampled, whatever the box's.
+    QCOMPARE(window.picture->pixmap().deviceIndependentSize(), QSizeF(244, 195));
     QCOMPARE(window.unit->currentText(), QStringLiteral("dm"));
     QCOMPARE(window.unit->itemData(0, Qt::SizeHintRole).toSize().height(), px(23));
     window.unit->addItem(QStringLiteral("km"));
@@ -239,7 +239,7 @@ void FrameTest::scalesGeometryAndFonts() {
     design::rescale(&window);
     QCOMPARE(window.input->geometry(), QRect(px(100), px(56), px(200) - px(100), px(87) - px(56)));
     QCOMPARE(window.title->font().pixelSize(), px(20));
-    QCOMPARE(window.picture->pixmap().deviceIndependentSize(), QSizeF(window.picture->size()));
+    QCOMPARE(window.picture->pixmap().deviceIndependentSize(), QSizeF(244, 195));
 }
 
 void FrameTest::rescalesOnAScreenOfAnotherDpi() {
@@ -259,7 +259,8 @@ void FrameTest::rescalesOnAScreenOfAnotherDpi() {
     QTRY_COMPARE(window.title->font().pixelSize(), 24);
     QCOMPARE(window.input->geometry(), QRect(120, 67, 120, 37));
     QCOMPARE(window.size(), QSize(480, 360));
-    QCOMPARE(window.picture->pixmap().deviceIndependentSize(), QSizeF(293, 234));
+    QCOMPARE(window.picture->size(), QSize(293, 234));
+    QCOMPARE(window.picture->pixmap().deviceIndependentSize(), QSizeF(244, 195));
 }
 
 QTEST_MAIN(FrameTest)
