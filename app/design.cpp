@@ -99,6 +99,8 @@ void placeControl(QWidget* control, double scale) {
     control->setGeometry(geometry);
     if (auto* list = qobject_cast<QComboBox*>(control))
         setItemHeights(list, 0, list->count() - 1, scale);
+    if (auto* label = qobject_cast<QLabel*>(control))
+        picture::followScreen(label);
 }
 
 // Follows the window to screens of another dpi. Qt gives a window its

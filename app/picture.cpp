@@ -69,10 +69,22 @@ QImage decode(const QString& fileName, const QByteArray& bytes) {
 void show(QLabel* box, const QString& path, const QString& fileName) {
     QPixmap pixmap = QPixmap::fromImage(decode(fileName, readFile(path, fileName)));
     box->setPixmap(pixmap);
+    followScreen(box);
     box->setAccessibleDescription(descriptionOf(fileName));
 }
 
 }  // namespace
+
+// A picture's own size is its size in the screen's pixels: on a dense screen
+// Qt would otherwise enlarge it by the device-pixel ratio, pixel by pixel.
+void followScreen(QLabel* box) {
+    QPixmap pixmap = box->pixmap();
+    const qreal ratio = box->devicePixelRatioF();
+    if (pixmap.isNull() || pixmap.devicePixelRatio() == ratio)
+        return;
+    pixmap.setDevicePixelRatio(ratio);
+    box->setPixmap(pixmap);
+}
 
 QImage shown(const QLabel* box) {
     return box->pixmap().toImage();

@@ -5,8 +5,8 @@
 
 class QLabel;
 
-// Picture boxes are QLabels showing a picture at its own size from the
-// top-left corner, cut off at the box's edges. At 96 dpi a box is 0.8 of its
+// Picture boxes are QLabels showing a picture at its own size (in the
+// screen's pixels) from the top-left corner, cut off at the box's edges. At 96 dpi a box is 0.8 of its
 // design size, so every picture keeps its whole drawing in its top-left 80 %
 // and loses only plain background there; it is never resampled, which would
 // blur its thin lines and small labels.
@@ -21,6 +21,10 @@ void load(QLabel* box, const QString& fileName);
 // Shows a built-in picture compiled into the program (a Qt resource path),
 // decoded by the same code as picture files.
 void showBuiltIn(QLabel* box, const QString& resource);
+
+// Keeps the picture at its own size in the pixels of the box's screen, on
+// a screen of any device-pixel ratio; the design calls it on every rescale.
+void followScreen(QLabel* box);
 
 // The picture the box shows, as it was decoded. Null when it shows none.
 QImage shown(const QLabel* box);

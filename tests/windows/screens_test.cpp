@@ -262,9 +262,10 @@ void ScreensTest::scalesByTheScreensDpi() {
         // drawing lies in its top-left 80 %, which a box keeps down to 96 dpi.
         if (auto* box = qobject_cast<QLabel*>(control); box && !box->pixmap().isNull()) {
             const QSize own = picture::shown(box).size();
-            QVERIFY2(box->pixmap().deviceIndependentSize().toSize() == own,
+            QVERIFY2(box->pixmap().size() == own && box->pixmap().devicePixelRatio() == box->devicePixelRatioF(),
                      qPrintable(name + " shows its picture resampled"));
-            QVERIFY2(box->width() >= own.width() * 4 / 5 && box->height() >= own.height() * 4 / 5,
+            const QSize drawn = box->pixmap().deviceIndependentSize().toSize();
+            QVERIFY2(box->width() >= drawn.width() * 4 / 5 && box->height() >= drawn.height() * 4 / 5,
                      qPrintable(name + " cuts into its picture's drawing"));
         }
         QVERIFY2(control->font().pixelSize() == px(fontHeight, scale),
