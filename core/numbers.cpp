@@ -100,15 +100,20 @@ std::optional<double> parseDecimal(std::string_view text, const Separators& sepa
 {
     const std::string_view decimal = separators.decimal;
     const std::string_view thousands = separators.thousands;
-    std::string s(text);
+    const bool decimalPoint = decimal.size() == 1 && decimal.front() == '.';
+    std::string_view s = text;
     // A locale without digit grouping gives an empty thousands separator.
-    if (!thousands.empty() && thousands != decimal && s.find(thousands) != std::string::npos)
+    if (!thousands.empty() && thousands != decimal && s.find(thousands) != std::string_view::npos)
         return std::nullopt;
-    if (decimal != "." && s.find('.') != std::string::npos)
+    if (!decimalPoint && s.find('.') != std::string_view::npos)
         return std::nullopt;
-    if (!decimal.empty()) {
-        if (auto at = s.find(decimal); at != std::string::npos)
-            s.replace(at, decimal.size(), ".");
+    // Only a decimal separator other than "." needs a copy of the text.
+    std::string replaced;
+    if (!decimal.empty() && !decimalPoint) {
+        if (auto at = s.find(decimal); at != std::string_view::npos) {
+            replaced.append(text.substr(0, at)).append(1, '.').append(text.substr(at + decimal.size()));
+            s = replaced;
+        }
     }
     std::string_view trimmed = trimControlAndBlanks(s);
     if (trimmed.size() >= 256)
@@ -139,10 +144,23 @@ struct Digits {
     std::string digits;
     int exponent = 0;
 
-    char at(int power) const
+    // Appends the digits of the powers of ten from high down to low, with
+    // the zeros that lie before and after the significant ones.
+    void appendTo(std::string& out, int high, int low) const
     {
-        int index = exponent - power;
-        return index >= 0 && index < static_cast<int>(digits.size()) ? digits[index] : '0';
+        const int end = exponent - low + 1;
+        int index = exponent - high;
+        if (index < 0) {
+            const int zeros = std::min(end, 0) - index;
+            out.append(zeros, '0');
+            index += zeros;
+        }
+        if (const int last = std::min(end, static_cast<int>(digits.size())); index < last) {
+            out.append(digits, index, last - index);
+            index = last;
+        }
+        if (index < end)
+            out.append(end - index, '0');
     }
 };
 
@@ -152,87 +170,155 @@ void dropTrailingZeros(std::string& digits)
     digits.resize(last == std::string::npos ? 0 : last + 1);
 }
 
-// 767 significant digits are enough to write any double exactly, so every
-// later rounding decision is taken on the true binary value.
-Digits exactDigits(double value)
+std::string_view charsOf(const char* begin, std::to_chars_result result)
+{
+    return {begin, static_cast<std::size_t>(result.ptr - begin)};
+}
+
+// The digits of to_chars' scientific form "d.ddde+XX", trailing zeros kept.
+Digits scientificDigits(double value, int precision)
 {
     char buffer[800];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                std::chars_format::scientific, 766);
-    std::string_view text(buffer, result.ptr - buffer);
-    auto e = text.find('e');
+    std::string_view text = charsOf(buffer, std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                                          std::chars_format::scientific, precision));
     Digits d;
     d.negative = std::signbit(value);
-    d.digits.reserve(e);
-    for (char c : text.substr(0, e))
-        if (c != '.')
-            d.digits += c;
-    std::string_view exponent = text.substr(e + 1);
-    if (exponent.front() == '+')
-        exponent.remove_prefix(1);
-    std::from_chars(exponent.data(), exponent.data() + exponent.size(), d.exponent);
+    d.digits.reserve(precision + 1);
+    d.digits += text[0];
+    std::size_t e = 1;
+    if (precision > 0) {
+        d.digits += text.substr(2, precision);
+        e = precision + 2;
+    }
+    for (char c : text.substr(e + 2))
+        d.exponent = d.exponent * 10 + (c - '0');
+    if (text[e + 1] == '-')
+        d.exponent = -d.exponent;
+    return d;
+}
+
+// 767 significant digits are enough to write any double exactly, so a
+// rounding decision taken on them is taken on the true binary value.
+Digits exactDigits(double value)
+{
+    Digits d = scientificDigits(value, 766);
     dropTrailingZeros(d.digits);
     return d;
 }
 
-// Keeps the digits down to 10^lowestPower. Since the digits are exact, a
-// first dropped digit of 5 or more means at least half: round away from zero.
+// Keeps the digits down to 10^lowestPower. The digits are exact, or carry
+// guard digits that decide (see below), so a first dropped digit of 5 or
+// more means at least half: round away from zero.
 void roundAt(Digits& d, int lowestPower)
 {
     int keep = d.exponent - lowestPower + 1;
-    if (keep >= static_cast<int>(d.digits.size()))
-        return;
-    bool up = keep >= 0 && d.digits[keep] >= '5';
-    d.digits.resize(std::max(keep, 0));
-    if (up) {
-        while (!d.digits.empty() && d.digits.back() == '9')
-            d.digits.pop_back();
-        if (d.digits.empty()) {
-            d.digits = "1";
-            ++d.exponent;
-        } else {
-            ++d.digits.back();
+    if (keep < static_cast<int>(d.digits.size())) {
+        bool up = keep >= 0 && d.digits[keep] >= '5';
+        d.digits.resize(std::max(keep, 0));
+        if (up) {
+            while (!d.digits.empty() && d.digits.back() == '9')
+                d.digits.pop_back();
+            if (d.digits.empty()) {
+                d.digits.assign(1, '1');
+                ++d.exponent;
+            } else {
+                ++d.digits.back();
+            }
         }
     }
     dropTrailingZeros(d.digits);
 }
 
-void roundToSignificant(Digits& d, int count) { roundAt(d, d.exponent - count + 1); }
+// Writing all 767 digits costs tens of times a plain to_chars, so a form
+// asks to_chars for a few guard digits past its last one instead. to_chars
+// rounds them correctly, which tells on which side of the half the true
+// value lies, unless they read exactly 5 and zeros: the value may then be
+// the half itself, which to_chars rounds to even, and only the exact digits
+// tell.
+constexpr int kGuardDigits = 3;
 
-// The sign goes only on a value that still shows a nonzero digit.
-std::string sign(const Digits& d) { return d.negative && !d.digits.empty() ? "-" : ""; }
+bool undecided(std::string_view guard) { return guard == "500"; }
+
+Digits significantDigits(double value, int count)
+{
+    Digits d = scientificDigits(value, count - 1 + kGuardDigits);
+    if (undecided(std::string_view(d.digits).substr(count)))
+        d = exactDigits(value);
+    roundAt(d, d.exponent - count + 1);
+    return d;
+}
+
+template <int LowestPower>
+Digits digitsDownTo(double value)
+{
+    static_assert(LowestPower < 0);
+    // 309 integer digits, the point and the decimals.
+    char buffer[310 + kGuardDigits - LowestPower];
+    std::string_view text = charsOf(buffer, std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                                          std::chars_format::fixed, kGuardDigits - LowestPower));
+    Digits d;
+    if (undecided(text.substr(text.size() - kGuardDigits))) {
+        d = exactDigits(value);
+    } else {
+        d.negative = std::signbit(value);
+        const std::size_t point = text.size() - kGuardDigits + LowestPower - 1;
+        const std::string_view integer = text.substr(0, point);
+        const std::string_view fraction = text.substr(point + 1);
+        if (integer != "0") {
+            d.exponent = static_cast<int>(point) - 1;
+            d.digits.reserve(text.size() - 1);
+            d.digits.append(integer).append(fraction);
+        } else if (const std::size_t first = fraction.find_first_not_of('0'); first != std::string_view::npos) {
+            d.exponent = -static_cast<int>(first) - 1;
+            d.digits = fraction.substr(first);
+        }
+    }
+    roundAt(d, LowestPower);
+    return d;
+}
+
+// The sign goes only on a value that still shows a nonzero digit. The
+// room covers the longest form, so that writing never grows the text.
+std::string started(const Digits& d, int length)
+{
+    std::string out;
+    out.reserve(length);
+    if (d.negative && !d.digits.empty())
+        out += '-';
+    return out;
+}
 
 std::string positional(const Digits& d, int lowestPower, std::string_view separator)
 {
-    std::string out = sign(d);
-    for (int power = std::max(d.exponent, 0); power >= 0; --power)
-        out += d.at(power);
+    std::string out = started(d, std::max(d.exponent, 0) + 2 + static_cast<int>(separator.size()) - lowestPower);
+    d.appendTo(out, std::max(d.exponent, 0), 0);
     if (lowestPower < 0) {
         out += separator;
-        for (int power = -1; power >= lowestPower; --power)
-            out += d.at(power);
+        d.appendTo(out, -1, lowestPower);
     }
     return out;
 }
 
 // One digit before the separator, the others down to 10^lowestPower after it.
+// The room left after it is for the exponent.
 std::string mantissa(const Digits& d, int lowestPower, std::string_view separator)
 {
-    std::string out = sign(d);
+    std::string out = started(d, d.exponent - lowestPower + 8 + static_cast<int>(separator.size()));
     out += d.digits[0];
     if (lowestPower < d.exponent) {
         out += separator;
-        for (int power = d.exponent - 1; power >= lowestPower; --power)
-            out += d.at(power);
+        d.appendTo(out, d.exponent - 1, lowestPower);
     }
     return out;
 }
 
-std::string exponentSuffix(int exponent, bool withPlus)
+void appendExponent(std::string& out, int exponent, bool withPlus)
 {
-    if (exponent < 0)
-        return "E-" + std::to_string(-exponent);
-    return (withPlus ? "E+" : "E") + std::to_string(exponent);
+    out += 'E';
+    if (exponent >= 0 && withPlus)
+        out += '+';
+    char digits[8];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, exponent).ptr);
 }
 
 std::optional<std::string> nonFinite(double value)
@@ -258,11 +344,11 @@ std::int32_t readWhole(std::string_view text)
     std::string_view s = text;
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
         s.remove_prefix(1);
-    std::string_view rest = s;
-    bool negative = takeSign(rest);
-    std::string_view digits = takeDigits(rest);
-    if (!digits.empty() && rest.empty()) {
-        // from_chars takes a "-" but not a "+"; its range check does the rest.
+    std::string_view digits = s;
+    bool negative = takeSign(digits);
+    if (!digits.empty() && isDigit(digits.front())) {
+        // from_chars takes a "-" but not a "+"; its range check does the rest,
+        // and it stops at the first byte that is not a digit.
         std::string_view number = negative ? s : digits;
         std::int32_t value = 0;
         auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
@@ -276,8 +362,7 @@ std::string writeFixed3(double value, const Separators& separators)
 {
     if (auto text = nonFinite(value))
         return *text;
-    Digits d = exactDigits(value);
-    roundAt(d, -3);
+    Digits d = digitsDownTo<-3>(value);
     return positional(d, -3, separators.decimal);
 }
 
@@ -285,13 +370,12 @@ std::string writeExponent4(double value, const Separators& separators)
 {
     if (auto text = nonFinite(value))
         return *text;
-    Digits d = exactDigits(value);
-    roundToSignificant(d, 4);
+    Digits d = significantDigits(value, 4);
     if (d.digits.empty())
         return positional(d, -3, separators.decimal);
     std::string out = mantissa(d, d.exponent - 3, separators.decimal);
     if (d.exponent != 0)
-        out += exponentSuffix(d.exponent, true);
+        appendExponent(out, d.exponent, true);
     return out;
 }
 
@@ -299,14 +383,15 @@ std::string writeGeneral(double value, const Separators& separators)
 {
     if (auto text = nonFinite(value))
         return *text;
-    Digits d = exactDigits(value);
-    roundToSignificant(d, 15);
+    Digits d = significantDigits(value, 15);
     if (d.digits.empty())
         return "0";
     int lowestPower = d.exponent - static_cast<int>(d.digits.size()) + 1;
     if (d.exponent >= -5 && d.exponent <= 14)
         return positional(d, std::min(lowestPower, 0), separators.decimal);
-    return mantissa(d, lowestPower, separators.decimal) + exponentSuffix(d.exponent, false);
+    std::string out = mantissa(d, lowestPower, separators.decimal);
+    appendExponent(out, d.exponent, false);
+    return out;
 }
 
 }  // namespace ferrovane

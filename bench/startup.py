@@ -1,0 +1,222 @@
+"""Start-up figures of the real program beside a bare Qt window with the
+same controls (bench/bare_window.cpp), in the same run on the same private X
+server: the time from exec until the main window maps, the peak resident
+memory once the window is up and the program has gone quiet, and the CPU it
+uses over two seconds of idleness.
+
+Usage: startup.py [--runs N] [--verbose] DATA_FOLDER PROGRAM BARE_WINDOW
+
+The runs alternate between the two, after one run of each that warms the
+caches and is not counted. The exit status is 1 only for what does not
+depend on the machine's load: a window that does not map, a program that
+does not end with exit code 0 when its window is closed, or CPU used while
+idle. The targets for time and memory are printed as met or missed.
+"""
+import argparse
+import os
+import statistics
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+from plain_desktop import PlainDesktop, TopLevels  # noqa: E402
+
+IDLE_SECONDS = 2.0
+START_RATIO_TARGET = 1.10
+RSS_MARGIN_MIB = 4.0
+
+
+class Failure(Exception):
+    pass
+
+
+def _stat_fields(pid):
+    with open("/proc/%d/stat" % pid) as file:
+        return file.read().rsplit(")", 1)[1].split()
+
+
+def cpu_ticks(pid):
+    """utime + stime of all the process's threads, in clock ticks."""
+    fields = _stat_fields(pid)
+    return int(fields[11]) + int(fields[12])
+
+
+def precise_cpu(pid):
+    """Nanoseconds on a CPU and times scheduled (a thread woken or
+    preempted), summed over the threads there are now."""
+    nanoseconds = switches = 0
+    task_folder = "/proc/%d/task" % pid
+    for task in os.listdir(task_folder):
+        try:
+            with open(os.path.join(task_folder, task, "schedstat")) as file:
+                nanoseconds += int(file.read().split()[0])
+            with open(os.path.join(task_folder, task, "status")) as file:
+                for line in file:
+                    if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
+                        switches += int(line.split()[1])
+        except FileNotFoundError:
+            pass
+    return nanoseconds, switches
+
+
+def peak_rss_kib(pid):
+    with open("/proc/%d/status" % pid) as file:
+        for line in file:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1])
+    raise Failure("no VmHWM for %d" % pid)
+
+
+def settle(pid, timeout=10.0):
+    """Waits until the program has used no CPU for a quarter of a second,
+    so that a slow first paint is not taken for idleness."""
+    time.sleep(0.3)
+    deadline = time.monotonic() + timeout
+    last = precise_cpu(pid)[0]
+    while time.monotonic() < deadline:
+        time.sleep(0.25)
+        now = precise_cpu(pid)[0]
+        if now == last:
+            return
+        last = now
+    raise Failure("the program did not go quiet within %.0f s" % timeout)
+
+
+class Program:
+    def __init__(self, label, path):
+        self.label, self.path = label, path
+        self.startup_ms, self.cpu_ms, self.rss_kib, self.idle = [], [], [], []
+
+
+def ended(pid, timeout):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        done, status = os.waitpid(pid, os.WNOHANG)
+        if done:
+            return os.waitstatus_to_exitcode(status)
+        time.sleep(0.02)
+    return None
+
+
+def run_once(program, desktop, watcher, data, log, measure, idle):
+    watcher.forget()
+    env = desktop.program_environment()
+    actions = [(os.POSIX_SPAWN_OPEN, 0, os.devnull, os.O_RDONLY, 0),
+               (os.POSIX_SPAWN_OPEN, 1, log, os.O_WRONLY | os.O_CREAT | os.O_APPEND, 0o600),
+               (os.POSIX_SPAWN_DUP2, 1, 2)]
+    # The program reads its files from the working directory; posix_spawn
+    # cannot change it for the child alone, and this process has one thread.
+    here = os.getcwd()
+    os.chdir(data)
+    try:
+        started = time.monotonic_ns()
+        pid = os.posix_spawn(program.path, [program.path], env, file_actions=actions)
+    finally:
+        os.chdir(here)
+    try:
+        window, mapped = watcher.wait_for_map(lambda w: watcher.name(w) == "Ferrovane")
+        if window is None:
+            raise Failure("%s: no window named Ferrovane mapped within 20 s" % program.label)
+        cpu_until_mapped = precise_cpu(pid)[0]
+        settle(pid)
+        if measure:
+            program.startup_ms.append((mapped - started) / 1e6)
+            program.cpu_ms.append(cpu_until_mapped / 1e6)
+            program.rss_kib.append(peak_rss_kib(pid))
+        if idle:
+            ticks, (nanoseconds, switches) = cpu_ticks(pid), precise_cpu(pid)
+            time.sleep(IDLE_SECONDS)
+            after_ns, after_switches = precise_cpu(pid)
+            program.idle.append((cpu_ticks(pid) - ticks, after_ns - nanoseconds, after_switches - switches))
+        watcher.close(window)
+        code = ended(pid, 10)
+        if code is None:
+            raise Failure("%s did not end within 10 s of its window being closed" % program.label)
+        pid = None
+        if code != 0:
+            raise Failure("%s ended with exit code %d" % (program.label, code))
+    finally:
+        if pid is not None:
+            os.kill(pid, 9)
+            os.waitpid(pid, 0)
+
+
+def median_line(values, unit, scale=1.0):
+    values = [v * scale for v in values]
+    return "%8.1f %s (%.1f to %.1f)" % (statistics.median(values), unit, min(values), max(values))
+
+
+def verdict(met):
+    return "met" if met else "MISSED"
+
+
+def report(real, bare, runs):
+    print("Start-up under Xvfb (1280x1024, 96 dpi), %d runs each, on %d cores; median (lowest to highest)"
+          % (runs, os.cpu_count()))
+    print("  %-28s %-34s %s" % ("", real.label, bare.label))
+    print("  %-28s %-34s %s" % ("exec until the window maps", median_line(real.startup_ms, "ms"),
+                                median_line(bare.startup_ms, "ms")))
+    print("  %-28s %-34s %s" % ("CPU time until then", median_line(real.cpu_ms, "ms"),
+                                median_line(bare.cpu_ms, "ms")))
+    print("  %-28s %-34s %s" % ("peak RSS once up (VmHWM)", median_line(real.rss_kib, "MiB", 1 / 1024),
+                                median_line(bare.rss_kib, "MiB", 1 / 1024)))
+    for program in (real, bare):
+        for ticks, nanoseconds, switches in program.idle:
+            print("  idle for %.0f s, %-14s %d clock ticks (%.3f ms on a CPU, %d wake-ups)"
+                  % (IDLE_SECONDS, program.label + ":", ticks, nanoseconds / 1e6, switches))
+
+    ratio = statistics.median(real.startup_ms) / statistics.median(bare.startup_ms)
+    extra = (statistics.median(real.rss_kib) - statistics.median(bare.rss_kib)) / 1024
+    print("start-up: %.3f times the bare window's, target at most %.2f: %s"
+          % (ratio, START_RATIO_TARGET, verdict(ratio <= START_RATIO_TARGET)))
+    print("peak RSS: %+.1f MiB beside the bare window's, target at most %+.1f MiB: %s"
+          % (extra, RSS_MARGIN_MIB, verdict(extra <= RSS_MARGIN_MIB)))
+    busy = [p.label for p in (real, bare) if any(ticks for ticks, _, _ in p.idle)]
+    print("idle CPU: %s, target 0 clock ticks: %s" % ("used by " + ", ".join(busy) if busy else "none",
+                                                      verdict(not busy)))
+    return len(busy)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--runs", type=int, default=15)
+    parser.add_argument("--verbose", action="store_true", help="print every run's time")
+    parser.add_argument("data")
+    parser.add_argument("program")
+    parser.add_argument("bare_window")
+    args = parser.parse_args()
+    real = Program("ferrovane", os.path.abspath(args.program))
+    bare = Program("bare window", os.path.abspath(args.bare_window))
+    data = os.path.abspath(args.data)
+
+    with PlainDesktop() as desktop, tempfile.TemporaryDirectory(prefix="ferrovane-startup-") as folder:
+        log = os.path.join(folder, "programs.log")
+        watcher = TopLevels(desktop.env["DISPLAY"])
+        try:
+            for program in (real, bare):
+                run_once(program, desktop, watcher, data, log, measure=False, idle=False)
+            for run in range(args.runs):
+                order = (real, bare) if run % 2 == 0 else (bare, real)
+                for program in order:
+                    run_once(program, desktop, watcher, data, log, measure=True, idle=run >= args.runs - 2)
+        except Failure as failure:
+            print("start-up figures failed:", failure)
+            with open(log) as file:
+                print(file.read())
+            print("figures: 0 passed, 1 failed")
+            return 1
+        finally:
+            watcher.close_connection()
+        if args.verbose:
+            for program in (real, bare):
+                print("%s: %s ms" % (program.label, " ".join("%.1f" % ms for ms in program.startup_ms)))
+        busy = report(real, bare, args.runs)
+    # What fails: each program starting, mapping and ending in every run, and
+    # each staying idle.
+    print("figures: %d passed, %d failed" % (4 - busy, busy))
+    return 1 if busy else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
