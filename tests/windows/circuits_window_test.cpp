@@ -6,6 +6,7 @@
 #include "windows/localised.h"
 #include "windows/message_watch.h"
 #include "windows/scratch_dir.h"
+#include "windows/shipped_picture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,20 +24,6 @@
 namespace {
 
 const QString kMicro = QStringLiteral("\u00B5F");
-const QString kUnexpectedTail =
-    QStringLiteral("\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program.");
-
-QImage builtInPicture() {
-    QLabel box;
-    picture::showBuiltIn(&box, QStringLiteral(":/designed/circuits.jpg"));
-    return picture::shown(&box);
-}
-
-QImage filePicture(const QString& fileName) {
-    QLabel box;
-    picture::load(&box, fileName);
-    return picture::shown(&box);
-}
 
 }  // namespace
 
@@ -225,7 +212,7 @@ void CircuitsWindowTest::startsAsDesigned() {
     QVERIFY(window_->rbParallel->isChecked());
     QVERIFY(!window_->rbSeries->isChecked());
     QCOMPARE(picture::shown(window_->imCalc).size(), QSize(244, 143));
-    QCOMPARE(picture::shown(window_->imCalc), builtInPicture());
+    QCOMPARE(picture::shown(window_->imCalc), imageOf(QStringLiteral(":/designed/circuits.jpg")));
     QCOMPARE(window_->imCalc->alignment(), Qt::AlignLeft | Qt::AlignTop);
     for (QLineEdit* box : window_->edCapacitances)
         QVERIFY(box->text().isEmpty());
@@ -490,7 +477,7 @@ void CircuitsWindowTest::switchingEmptiesTheResultAndKeepsTheUnit() {
 
     QTest::mouseClick(window_->rbSeries, Qt::LeftButton);
     QVERIFY(window_->rbSeries->isChecked());
-    QCOMPARE(picture::shown(window_->imCalc), filePicture(QStringLiteral("series.jpg")));
+    QCOMPARE(picture::shown(window_->imCalc), imageOf(QStringLiteral("series.jpg")));
     QCOMPARE(shown(), QStringLiteral(" nF"));
     QCOMPARE(window_->edCapacitance1->text(), QStringLiteral("100"));
     QCOMPARE(window_->cobUCapacitance2->currentText(), QStringLiteral("nF"));
@@ -502,7 +489,7 @@ void CircuitsWindowTest::switchingEmptiesTheResultAndKeepsTheUnit() {
     QCOMPARE(shown(), localised(u"50.000 nF"));
 
     QTest::mouseClick(window_->rbParallel, Qt::LeftButton);
-    QCOMPARE(picture::shown(window_->imCalc), filePicture(QStringLiteral("parallel.jpg")));
+    QCOMPARE(picture::shown(window_->imCalc), imageOf(QStringLiteral("parallel.jpg")));
     QCOMPARE(shown(), QStringLiteral(" nF"));
     QTest::mouseClick(window_->btCalc, Qt::LeftButton);
     QCOMPARE(shown(), localised(u"200.000 nF"));
@@ -517,7 +504,7 @@ void CircuitsWindowTest::eachButtonReactsOnlyWhenSelected() {
         ScratchDir onlySeries;
         onlySeries.copyData(QStringLiteral("series.jpg"));
         window_->rbSeries->click();
-        QCOMPARE(picture::shown(window_->imCalc), filePicture(QStringLiteral("series.jpg")));
+        QCOMPARE(picture::shown(window_->imCalc), imageOf(QStringLiteral("series.jpg")));
     }
     {
         ScratchDir onlyParallel;
@@ -525,7 +512,7 @@ void CircuitsWindowTest::eachButtonReactsOnlyWhenSelected() {
         window_->rbSeries->setFocus();
         QTest::keyClick(window_->rbSeries, Qt::Key_Left);
         QVERIFY(window_->rbParallel->isChecked());
-        QCOMPARE(picture::shown(window_->imCalc), filePicture(QStringLiteral("parallel.jpg")));
+        QCOMPARE(picture::shown(window_->imCalc), imageOf(QStringLiteral("parallel.jpg")));
     }
 }
 
@@ -557,7 +544,7 @@ void CircuitsWindowTest::keepsItsStateAcrossCloseAndReopen() {
         QCOMPARE(window_->cobUCapacitance1->currentText(), QStringLiteral("nF"));
         QCOMPARE(window_->cobUCapacitance2->currentText(), kMicro);
         QVERIFY(window_->rbSeries->isChecked());
-        QCOMPARE(picture::shown(window_->imCalc), filePicture(QStringLiteral("series.jpg")));
+        QCOMPARE(picture::shown(window_->imCalc), imageOf(QStringLiteral("series.jpg")));
         QCOMPARE(shown(), localised(u"5.000 nF"));
     };
     bool wasModal = false;

@@ -5,6 +5,7 @@
 #include "windows/localised.h"
 #include "windows/message_watch.h"
 #include "windows/scratch_dir.h"
+#include "windows/shipped_picture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,8 +23,6 @@
 namespace {
 
 const QString kTau = QStringLiteral("\u03C4");
-const QString kUnexpectedTail =
-    QStringLiteral("\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program.");
 
 QString shown(const QLineEdit* box, const QLabel* unit) {
     return box->text() + u' ' + unit->text();
@@ -34,22 +33,6 @@ QString items(const QComboBox* list) {
     for (int i = 0; i < list->count(); ++i)
         texts << list->itemText(i);
     return texts.join(u'\n');
-}
-
-QImage pictureOf(const QLabel* box) {
-    return picture::shown(box);
-}
-
-QImage builtInPicture() {
-    QLabel box;
-    picture::showBuiltIn(&box, QStringLiteral(":/designed/dc.jpg"));
-    return pictureOf(&box);
-}
-
-QImage filePicture(const QString& fileName) {
-    QLabel box;
-    picture::load(&box, fileName);
-    return pictureOf(&box);
 }
 
 }  // namespace
@@ -264,7 +247,7 @@ void DcWindowTest::startsAsDesigned() {
     QVERIFY(!dc_->rbDischarge->isChecked());
     QVERIFY(!dc_->cobUT->isHidden());
     QCOMPARE(picture::shown(dc_->imCalc).size(), QSize(244, 195));
-    QCOMPARE(pictureOf(dc_->imCalc), builtInPicture());
+    QCOMPARE(picture::shown(dc_->imCalc), imageOf(QStringLiteral(":/designed/dc.jpg")));
     for (QLineEdit* box : inputBoxes() + resultBoxes())
         QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
     QCOMPARE(dc_->laV0->text(), QStringLiteral("Max. voltage (V\u2080)"));
@@ -323,13 +306,13 @@ void DcWindowTest::arrowKeysSwitchTheChoice() {
     dc_->rbCharge->setFocus();
     QTest::keyClick(dc_->rbCharge, Qt::Key(key));
     QVERIFY(dc_->rbDischarge->isChecked());
-    QCOMPARE(pictureOf(dc_->imCalc), filePicture(QStringLiteral("discharge.jpg")));
+    QCOMPARE(picture::shown(dc_->imCalc), imageOf(QStringLiteral("discharge.jpg")));
     QTEST(focus()->objectName(), "focus");
 
     dc_->rbDischarge->setFocus();
     QTest::keyClick(dc_->rbDischarge, Qt::Key(key));
     QVERIFY(dc_->rbCharge->isChecked());
-    QCOMPARE(pictureOf(dc_->imCalc), filePicture(QStringLiteral("charge.jpg")));
+    QCOMPARE(picture::shown(dc_->imCalc), imageOf(QStringLiteral("charge.jpg")));
 }
 
 void DcWindowTest::calculates_data() {
@@ -777,7 +760,7 @@ void DcWindowTest::clearEmptiesEveryBox() {
     calculate();
     const QStringList labels{dc_->laUV0->text(), dc_->laUI0->text(), dc_->laUTau->text(),   dc_->laUTCharge->text(),
                              dc_->laUV->text(),  dc_->laUI->text(),  dc_->laTCharge->text()};
-    const QImage picture = pictureOf(dc_->imCalc);
+    const QImage picture = picture::shown(dc_->imCalc);
     dc_->findChild<QWidget*>(focusBefore)->setFocus();
 
     QTest::mouseClick(dc_->btClear, Qt::LeftButton);
@@ -791,7 +774,7 @@ void DcWindowTest::clearEmptiesEveryBox() {
     QCOMPARE(dc_->cobUC->currentText(), QStringLiteral("\u00B5F"));
     QCOMPARE(dc_->cobUT->currentText(), QStringLiteral("ms"));
     QCOMPARE(dc_->rbDischarge->isChecked(), discharge);
-    QCOMPARE(pictureOf(dc_->imCalc), picture);
+    QCOMPARE(picture::shown(dc_->imCalc), picture);
 }
 
 void DcWindowTest::choiceClearsResultsAndLoadsItsPicture_data() {
@@ -832,7 +815,7 @@ void DcWindowTest::choiceClearsResultsAndLoadsItsPicture() {
     QCOMPARE(dc_->edC->text(), QStringLiteral("470"));
     QCOMPARE(dc_->edT->text(), QStringLiteral("1"));
     QTEST(focus()->objectName(), "focus");
-    QCOMPARE(pictureOf(dc_->imCalc), filePicture(picture));
+    QCOMPARE(picture::shown(dc_->imCalc), imageOf(picture));
     QCOMPARE(dc_->laTCharge->text(), caption);
     QCOMPARE(dc_->rbDischarge->isChecked(), toDischarge);
 }
@@ -842,7 +825,7 @@ void DcWindowTest::selectedChoiceClickedAgainChangesNothing() {
     dc_->rbCharge->click();
     QVERIFY(dc_->rbCharge->isChecked());
     QCOMPARE(dc_->edV0->text(), localised(u"12.000"));
-    QCOMPARE(pictureOf(dc_->imCalc), builtInPicture());
+    QCOMPARE(picture::shown(dc_->imCalc), imageOf(QStringLiteral(":/designed/dc.jpg")));
 }
 
 void DcWindowTest::missingPictureKeepsTheOldOne() {
@@ -853,7 +836,7 @@ void DcWindowTest::missingPictureKeepsTheOldOne() {
     QCOMPARE(watch_.last().text, "Unable to open file \"discharge.jpg\"." + kUnexpectedTail);
     QVERIFY(dc_->rbDischarge->isChecked());
     QVERIFY(dc_->edV0->text().isEmpty());
-    QCOMPARE(pictureOf(dc_->imCalc), builtInPicture());
+    QCOMPARE(picture::shown(dc_->imCalc), imageOf(QStringLiteral(":/designed/dc.jpg")));
 }
 
 void DcWindowTest::closeHidesAndKeepsEverything() {

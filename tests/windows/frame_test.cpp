@@ -23,9 +23,6 @@
 
 namespace {
 
-const QString kUnexpectedTail =
-    QStringLiteral("\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program.");
-
 // A window of the program's kind, with one control of each sort, to watch
 // the design builder and the scaling at work.
 class ProbeWindow : public QWidget {

@@ -41,8 +41,6 @@ const Format kFormats[] = {
     {QStringLiteral("fr_FR"), QStringLiteral(","), QStringLiteral("\u202F")},
 };
 
-const QString kUnexpectedTail =
-    QStringLiteral("\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program.");
 const QString kTau = QStringLiteral("\u03C4");
 
 const Format* runningFormat() {

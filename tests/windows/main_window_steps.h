@@ -10,6 +10,7 @@
 #include "windows/ferrovane_u1/ferrovane_u1.h"
 #include "windows/ferrovane_u2/ferrovane_u2.h"
 #include "windows/scratch_dir.h"
+#include "windows/shipped_picture.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -27,10 +28,6 @@
 #include <memory>
 
 namespace main_window {
-
-// What the unexpected-error box shows after a failure's message.
-inline const QString kUnexpectedTail =
-    QStringLiteral("\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program.");
 
 template <class Widget = QWidget>
 Widget* control(const QString& name) {
@@ -136,16 +133,6 @@ inline QStringList inputBoxes() {
         if (editStyle(box) == EditStyle::Input)
             inputs << box->objectName();
     return inputs;
-}
-
-// The picture of a shipped data file, or of a built-in one (":/...").
-inline QImage imageOf(const QString& source) {
-    QLabel box;
-    if (source.startsWith(u':'))
-        picture::showBuiltIn(&box, source);
-    else
-        picture::load(&box, QStringLiteral(FERROVANE_DATA_DIR "/") + source);
-    return box.pixmap().toImage();
 }
 
 // One step of a user: "shape1" to "shape4" and "category1" to "category4"

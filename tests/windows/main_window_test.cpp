@@ -30,8 +30,6 @@ namespace {
 
 using main_window::calculate;
 using main_window::control;
-using main_window::imageOf;
-using main_window::kUnexpectedTail;
 using main_window::type;
 
 }  // namespace

@@ -14,6 +14,10 @@
 // window behind it at the moment the box appeared) and then answered, so no
 // test ever blocks in a box's event loop. A box nobody expected is closed
 // through its escape button and fails the test in verifyAllAnswered().
+// How the unexpected-error box's text ends, after the failure's message.
+inline const QString kUnexpectedTail =
+    QStringLiteral("\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program.");
+
 class MessageWatch : public QObject {
 public:
     struct Seen {
