@@ -2,6 +2,7 @@
 
 #include "app/design.h"
 #include "app/handlers.h"
+#include "app/rows.h"
 
 #include <QAction>
 #include <QMenu>
@@ -128,10 +129,25 @@ constexpr LaidOut layOver() {
 
 constexpr LaidOut kLaidOut = layOver();
 
+// The radius lists lie over the area's and the distance's, and the charge's
+// unit is a list while the charge is typed and a label while it is a result.
+constexpr rows::Row kRows[] = {
+    {"edParam0", {"cobUPlatesArea", "cobUCylinderRadius1"}},
+    {"edParam1", {"cobUPlatesDistance", "cobUCylinderRadius2"}},
+    {"edParam2", {"cobUCylinderLength"}},
+    {"edParam4", {"laUParam4"}},
+    {"edParam5", {"cobUPlatesCharge1", "laUPlatesCharge1"}},
+    {"edParam6", {"laUPlatesCharge2"}},
+    {"edParam7", {"laUParam7"}},
+    {"edParam8", {"laUParam8"}},
+    {"edParam9", {"laUParam9"}},
+};
+
 }  // namespace
 
 void TfFerrovane::buildDesign() {
     design::build(*this, *centralWidget(), kFrame, kLaidOut.controls);
+    rows::set(*this, kRows);
 
     const std::pair<QLabel*, QLineEdit*> rows[] = {
         {laParam0, edParam0}, {laParam1, edParam1}, {laParam2, edParam2}, {laParam3, edParam3}, {laParam4, edParam4},

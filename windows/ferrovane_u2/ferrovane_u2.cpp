@@ -5,6 +5,7 @@
 #include "app/messages.h"
 #include "app/picture.h"
 #include "app/regional.h"
+#include "app/rows.h"
 #include "core/circuits.h"
 
 TfCircuits* fCircuits = nullptr;
@@ -53,6 +54,12 @@ const design::Control<TfCircuits> kControls[] = {
     {&TfCircuits::btClose, {"btClose", {826, 268, 94, 31}, "Close"}},
 };
 
+constexpr rows::Row kRows[] = {
+    {"edCapacitance1", {"cobUCapacitance1"}}, {"edCapacitance2", {"cobUCapacitance2"}},
+    {"edCapacitance3", {"cobUCapacitance3"}}, {"edCapacitance4", {"cobUCapacitance4"}},
+    {"edCapacitance", {"laUCapacitance"}},
+};
+
 }  // namespace
 
 // A child of the main window, so that it closes with it and never keeps the
@@ -60,6 +67,7 @@ const design::Control<TfCircuits> kControls[] = {
 TfCircuits::TfCircuits(QWidget* mainWindow) : QDialog(mainWindow) {
     fCircuits = this;
     design::build(*this, *this, kFrame, kControls);
+    rows::set(*this, kRows);
     // Out of the tab order, but a click still focuses them.
 
     connect(btCalc, &QPushButton::clicked, this, handlers::handler([this] { btCalcClick(); }));

@@ -5,6 +5,7 @@
 #include "app/messages.h"
 #include "app/picture.h"
 #include "app/regional.h"
+#include "app/rows.h"
 #include "core/rc.h"
 
 #include <QComboBox>
@@ -76,6 +77,12 @@ const design::Control<TfDC> kControls[] = {
     {&TfDC::btClose, {"btClose", {1092, 271, 94, 31}, "Close"}},
 };
 
+constexpr rows::Row kRows[] = {
+    {"edVS", {"cobUVS"}}, {"edR", {"cobUR"}},  {"edC", {"cobUC"}},    {"edT", {"cobUT"}},
+    {"edV0", {"laUV0"}},  {"edI0", {"laUI0"}}, {"edTau", {"laUTau"}}, {"edTCharge", {"laUTCharge"}},
+    {"edV", {"laUV"}},    {"edI", {"laUI"}},
+};
+
 const QString kTau = QStringLiteral("\u03C4");
 
 QString fromCore(std::string_view text) {
@@ -132,6 +139,7 @@ void choose(QRadioButton* choice, const QString& pictureFile) {
 TfDC::TfDC(QWidget* mainWindow) : QDialog(mainWindow) {
     fDC = this;
     design::build(*this, *this, kFrame, kControls);
+    rows::set(*this, kRows);
 
     // Out of the tab order; "τ" takes no focus even when clicked, so that the
     // user goes on typing the time where they were.
