@@ -9,6 +9,19 @@
 #include <cstdlib>
 
 namespace messages {
+namespace {
+
+// A message may quote any bytes. Those that are no UTF-8 arrive as U+FFFD
+// already; control characters, which a label shows as nothing (NUL) or
+// turns into line breaks, are shown as U+FFFD too. A tab stays a blank.
+QString readable(QString text) {
+    for (QChar& c : text)
+        if (c.category() == QChar::Other_Control && c != u'\t')
+            c = QChar::ReplacementCharacter;
+    return text;
+}
+
+}  // namespace
 
 void invalidData(QWidget* offendingBox, const QString& message) {
     offendingBox->setFocus(Qt::OtherFocusReason);
@@ -19,10 +32,11 @@ void invalidData(QWidget* offendingBox, const QString& message) {
 
 void unexpectedError(const QString& message) {
     const QString title = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    QString text = message;
-    if (!text.endsWith(u'.'))
-        text += u'.';
-    text += QStringLiteral("\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program.");
+    QString whole = readable(message);
+    if (!whole.endsWith(u'.'))
+        whole += u'.';
+    const QString text =
+        whole + QStringLiteral("\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program.");
 
     QWidget* parent = QApplication::activeModalWidget();
     if (!parent)

@@ -12,7 +12,8 @@ namespace messages {
 void invalidData(QWidget* offendingBox, const QString& message);
 
 // The report of a failure no handler checks for. "OK" (also Escape) returns
-// to the caller; "Abort" ends the program at once with exit code 0.
+// to the caller; "Abort" ends the program at once with exit code 0. Control
+// characters in the message show as U+FFFD.
 void unexpectedError(const QString& message);
 
 }  // namespace messages

@@ -61,6 +61,8 @@ private slots:
     void unexpectedErrorKeepsWhatTheHandlerChanged_data();
     void unexpectedErrorKeepsWhatTheHandlerChanged();
     void escapeAnswersTheUnexpectedErrorBoxWithOk();
+    void unexpectedErrorShowsEveryCharacter_data();
+    void unexpectedErrorShowsEveryCharacter();
     void abortEndsTheProgramWithExitCodeZero();
     void invalidDataMovesTheFocusFirst();
     void pictureFailuresKeepTheOldPicture_data();
@@ -113,6 +115,31 @@ void FrameTest::escapeAnswersTheUnexpectedErrorBoxWithOk() {
     // A message that already ends in a full stop gets no second one.
     handlers::runHandler([] { throw ferrovane::Failure("Premature end of file."); });
     QCOMPARE(watch_->last().text, QStringLiteral("Premature end of file.") + kUnexpectedTail);
+}
+
+void FrameTest::unexpectedErrorShowsEveryCharacter_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("quoted");  // as the box shows it
+    const QChar nul(0);
+    QTest::newRow("NUL") << QStringLiteral("15") + nul + QStringLiteral(" 0") << QStringLiteral("15\uFFFD 0");
+    QTest::newRow("two NULs") << QStringLiteral("1") + nul + nul + QStringLiteral("5")
+                              << QStringLiteral("1\uFFFD\uFFFD5");
+    QTest::newRow("control characters") << QStringLiteral("1\u0001\u001F\u007F\u00852")
+                                        << QStringLiteral("1\uFFFD\uFFFD\uFFFD\uFFFD2");
+    QTest::newRow("tab") << QStringLiteral("1\t2") << QStringLiteral("1\t2");
+    QTest::newRow("beyond the basic plane") << QStringLiteral("2\U0001D70F") << QStringLiteral("2\U0001D70F");
+}
+
+// Whatever a box holds, the message quotes all of it, each character
+// readable.
+void FrameTest::unexpectedErrorShowsEveryCharacter() {
+    QFETCH(QString, typed);
+    QFETCH(QString, quoted);
+    QLineEdit box;
+    box.setText(typed);
+    watch_->expect(QStringLiteral("OK"));
+    handlers::runHandler([&] { regional::readDecimal(&box); });
+    QCOMPARE(watch_->last().text, "\"" + quoted + "\" is an invalid float." + kUnexpectedTail);
 }
 
 void FrameTest::abortEndsTheProgramWithExitCodeZero() {
