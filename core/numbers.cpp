@@ -332,11 +332,21 @@ std::optional<std::string> nonFinite(double value)
 
 }  // namespace
 
+std::optional<double> tryReadDecimal(std::string_view text, const Separators& separators)
+{
+    return parseDecimal(text, separators);
+}
+
+void throwInvalidFloat(std::string_view text)
+{
+    throw Failure("\"" + std::string(text) + "\" is an invalid float");
+}
+
 double readDecimal(std::string_view text, const Separators& separators)
 {
     if (auto value = parseDecimal(text, separators))
         return *value;
-    throw Failure("\"" + std::string(text) + "\" is an invalid float");
+    throwInvalidFloat(text);
 }
 
 std::int32_t readWhole(std::string_view text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,13 @@ struct Separators {
 // "\"<text>\" is an invalid float" for anything else, quoting text
 // unchanged, and for texts of 256 bytes or more once the blanks are trimmed.
 double readDecimal(std::string_view text, const Separators& separators);
+
+// The same reading without the failure: no value for a text that is no
+// number.
+std::optional<double> tryReadDecimal(std::string_view text, const Separators& separators);
+
+// The failure of readDecimal, for a text refused before it is read.
+[[noreturn]] void throwInvalidFloat(std::string_view text);
 
 // Reads a whole number: leading spaces or tabs, an optional sign, decimal
 // digits, nothing after them. Throws Failure with

@@ -1,5 +1,6 @@
 #include "core/rc.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <span>
@@ -27,6 +28,23 @@ std::span<const double> factorsOf(UnitList list) {
             return kTimeFactors;
     }
     return {};
+}
+
+bool blank(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= 32; });
+}
+
+// The text of the multiple. A "τ" between two parts of the text would join
+// them into one number ("1τ5" into 15), so such a text is no time at all.
+std::string withoutFirstTau(std::string_view timeText) {
+    const std::size_t at = timeText.find(kTau);
+    if (at == std::string_view::npos)
+        return std::string(timeText);
+    const std::string_view before = timeText.substr(0, at);
+    const std::string_view after = timeText.substr(at + kTau.size());
+    if (!blank(before) && !blank(after))
+        throwInvalidFloat(timeText);
+    return std::string(before) + std::string(after);
 }
 
 }  // namespace
@@ -102,12 +120,17 @@ bool inTimeConstants(std::string_view timeText) {
 }
 
 double timeConstants(std::string_view timeText, const Separators& separators) {
-    std::string rest(timeText);
-    if (const auto at = rest.find(kTau); at != std::string::npos)
-        rest.erase(at, kTau.size());
+    const std::string rest = withoutFirstTau(timeText);
     if (rest.empty())
         return 1.0;
     return readDecimal(rest, separators);
+}
+
+double timeConstantsToCheck(std::string_view timeText, const Separators& separators) {
+    const std::string rest = withoutFirstTau(timeText);
+    if (rest.empty())
+        return 1.0;
+    return tryReadDecimal(rest, separators).value_or(0.0);
 }
 
 }  // namespace ferrovane::rc

@@ -31,9 +31,8 @@ struct Rejection {
 std::optional<Rejection> firstRejection(double voltage, double resistance, double capacitance, bool timeEntered,
                                         double time);
 
-// The time check alone, for a multiple of τ once it has been read: a negative
-// multiple is refused like a negative time, since it would draw a curve that
-// grows without bound.
+// The time check alone: a negative multiple of τ is refused like a negative
+// time, since it would draw a curve that grows without bound.
 std::optional<Rejection> timeRejection(double time);
 
 struct Transient {
@@ -81,8 +80,16 @@ bool inTimeConstants(std::string_view timeText);
 
 // The multiple of τ written in timeText: the text without its first "τ",
 // read as a decimal number; nothing left at all means one time constant.
-// Throws Failure quoting that remaining text when it is no number, so "2ττ"
-// fails quoting "2τ".
+// The multiple stands before the "τ" or after it, never around it: a text
+// with more than blanks on both sides of its first "τ" ("1τ5", "2ττ") fails
+// quoting the whole text. Otherwise a rest that is no number fails quoting
+// that rest, so "ττ" fails quoting "τ".
 double timeConstants(std::string_view timeText, const Separators& separators);
+
+// The multiple as far as it can be told before τ is known, for the time
+// check: fails like timeConstants for a "τ" with text around it, so that
+// no result is shown for it; 0 for a rest that is no number, whose failure
+// comes once τ is known.
+double timeConstantsToCheck(std::string_view timeText, const Separators& separators);
 
 }  // namespace ferrovane::rc

@@ -401,13 +401,11 @@ const TauTextCase tauTexts[] = {
      "\u03C4"
      "3",
      point, 3},
-    {"tau_between_digits_is_removed",
-     "2\u03C4"
-     "5",
-     point, 25},
     {"decimal_point", "0.5\u03C4", point, 0.5},
     {"decimal_comma", "2,5\u03C4", comma, 2.5},
     {"blanks_around_number", " 2 \u03C4", point, 2},
+    {"blanks_after_tau", "2\u03C4  ", point, 2},
+    {"blanks_around_tau_in_front", " \u03C4 3 ", point, 3},
     {"exponent", "1e1\u03C4", point, 10},
     {"negative", "-2\u03C4", point, -2},
 };
@@ -426,7 +424,7 @@ void PrintTo(const BadTauTextCase& c, std::ostream* os) {
 
 class TimeConstantsRejected : public testing::TestWithParam<BadTauTextCase> {};
 
-TEST_P(TimeConstantsRejected, QuoteTheTextLeftBesideTau) {
+TEST_P(TimeConstantsRejected, QuoteTheTextThatIsNoTime) {
     const BadTauTextCase& c = GetParam();
     std::string message = "(no failure)";
     try {
@@ -437,16 +435,74 @@ TEST_P(TimeConstantsRejected, QuoteTheTextLeftBesideTau) {
     EXPECT_EQ(message, "\"" + c.quoted + "\" is an invalid float");
 }
 
+// A "τ" with text on both sides is refused quoting the whole text, every
+// other unreadable multiple quoting what is left beside its "τ".
 const BadTauTextCase badTauTexts[] = {
-    {"two_taus", "2\u03C4\u03C4", "2\u03C4"},
+    {"tau_between_digits",
+     "1\u03C4"
+     "5",
+     "1\u03C4"
+     "5"},
+    {"tau_between_blanked_digits",
+     " 2 \u03C4 "
+     "3 ",
+     " 2 \u03C4 "
+     "3 "},
+    {"two_taus", "2\u03C4\u03C4", "2\u03C4\u03C4"},
+    {"unit_after_tau", "2\u03C4s", "2\u03C4s"},
     {"only_two_taus", "\u03C4\u03C4", "\u03C4"},
     {"letters", "x\u03C4", "x"},
     {"blank_before_tau", " \u03C4", " "},
     {"comma_with_point_separator", "2,5\u03C4", "2,5"},
-    {"unit_after_tau", "2\u03C4s", "2s"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, TimeConstantsRejected, testing::ValuesIn(badTauTexts), caseName<BadTauTextCase>);
+
+struct CheckedTauTextCase {
+    const char* name;
+    std::string text;
+    double multiple;  // what the time check sees before τ is known
+};
+
+void PrintTo(const CheckedTauTextCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
+
+class TimeConstantsChecked : public testing::TestWithParam<CheckedTauTextCase> {};
+
+TEST_P(TimeConstantsChecked, BeforeTauIsKnown) {
+    const CheckedTauTextCase& c = GetParam();
+    EXPECT_EQ(timeConstantsToCheck(c.text, point), c.multiple);
+}
+
+const CheckedTauTextCase checkedTauTexts[] = {
+    {"negative", "-1\u03C4", -1},
+    {"negative_tau_in_front",
+     "\u03C4"
+     "-2",
+     -2},
+    {"positive", "2\u03C4", 2},
+    {"bare_tau", "\u03C4", 1},
+    {"negative_zero_passes", "-0\u03C4", 0},
+    // Refused once τ is known, like every multiple that is no number.
+    {"letters_wait_for_tau", "-x\u03C4", 0},
+    {"two_taus_alone_wait_for_tau", "\u03C4\u03C4", 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, TimeConstantsChecked, testing::ValuesIn(checkedTauTexts), caseName<CheckedTauTextCase>);
+
+TEST(TimeConstantsChecked, RefuseATauBetweenTwoPartsAsTheWholeText) {
+    const std::string text =
+        "1\u03C4"
+        "5";
+    std::string message = "(no failure)";
+    try {
+        timeConstantsToCheck(text, point);
+    } catch (const Failure& failure) {
+        message = failure.what();
+    }
+    EXPECT_EQ(message, "\"" + text + "\" is an invalid float");
+}
 
 struct PlainTimeCase {
     const char* name;

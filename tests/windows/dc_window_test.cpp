@@ -95,6 +95,8 @@ private:
         return {dc_->edV0, dc_->edI0, dc_->edTau, dc_->edTCharge, dc_->edV, dc_->edI};
     }
     QList<QLineEdit*> inputBoxes() const { return {dc_->edVS, dc_->edR, dc_->edC, dc_->edT}; }
+    // Every result as shown, with its unit, and the caption of 5τ.
+    QStringList results() const;
 
     MessageWatch watch_;
     std::unique_ptr<ScratchDir> scratch_;
@@ -447,6 +449,13 @@ void DcWindowTest::calculates() {
     QCOMPARE(focus(), dc_->btCalc);
 }
 
+QStringList DcWindowTest::results() const {
+    return {shown(dc_->edV0, dc_->laUV0),   shown(dc_->edI0, dc_->laUI0),
+            shown(dc_->edTau, dc_->laUTau), shown(dc_->edTCharge, dc_->laUTCharge),
+            shown(dc_->edV, dc_->laUV),     shown(dc_->edI, dc_->laUI),
+            dc_->laTCharge->text()};
+}
+
 void DcWindowTest::checksReportTheFirstFailure_data() {
     QTest::addColumn<QString>("vs");
     QTest::addColumn<QString>("r");
@@ -491,9 +500,16 @@ void DcWindowTest::checksReportTheFirstFailure_data() {
     // The unit list is hidden in reading, before the checks run.
     QTest::newRow("voltage empty, time 2\u03C4") << "" << r1k << c470 << "2" + kTau << voltage << "edVS"
                                                  << "12.000" << true;
-    // A multiple of τ is known only once the upper results are shown.
+    // A negative multiple of τ is refused before τ is known, with the
+    // results of the previous circuit all still shown.
     QTest::newRow("time -2\u03C4") << "6" << r1k << c470 << "-2" + kTau << time << "edT"
-                                   << "6.000" << true;
+                                   << "12.000" << true;
+    QTest::newRow("time -1\u03C4, new voltage") << "5" << r1k << c470 << "-1" + kTau << time << "edT"
+                                                << "12.000" << true;
+    QTest::newRow("time \u03C4-1") << "5" << r1k << c470 << kTau + "-1" << time << "edT"
+                                   << "12.000" << true;
+    QTest::newRow("voltage empty, time -1\u03C4") << "" << r1k << c470 << "-1" + kTau << voltage << "edVS"
+                                                  << "12.000" << true;
 }
 
 void DcWindowTest::checksReportTheFirstFailure() {
@@ -504,6 +520,7 @@ void DcWindowTest::checksReportTheFirstFailure() {
     QFETCH(QString, t);
     enter(vs, r, c, t);
     dc_->edVS->setFocus();
+    const QStringList before = results();
 
     watch_.expect(QStringLiteral("OK"));
     calculate();
@@ -518,6 +535,7 @@ void DcWindowTest::checksReportTheFirstFailure() {
     QCOMPARE(dc_->edV0->text(), localised(v0));
     QCOMPARE(dc_->edV->text(), localised(u"10.571"));
     QCOMPARE(dc_->edI->text(), localised(u"1.429"));
+    QCOMPARE(results(), before);
     QTEST(dc_->cobUT->isHidden(), "timeUnitHidden");
 }
 
@@ -541,16 +559,21 @@ void DcWindowTest::unreadableNumbersReachTheUnexpectedErrorBox_data() {
     QTest::newRow("blank as time") << "edT"
                                    << " "
                                    << " " << false;
+    // A "τ" with text on both sides is refused as it is read, before any
+    // result is shown; a multiple that is no number only once τ is known.
+    QTest::newRow("\u03C4 between digits") << "edT"
+                                           << "1" + kTau + "5"
+                                           << "1" + kTau + "5" << false;
     QTest::newRow("two \u03C4") << "edT"
-                                << "2" + kTau + kTau << "2" + kTau << true;
+                                << "2" + kTau + kTau << "2" + kTau + kTau << false;
+    QTest::newRow("unit beside \u03C4") << "edT"
+                                        << "2" + kTau + "s"
+                                        << "2" + kTau + "s" << false;
     QTest::newRow("\u03C4 twice alone") << "edT" << kTau + kTau << kTau << true;
     QTest::newRow("letters beside \u03C4") << "edT"
                                            << "x" + kTau << "x" << true;
     QTest::newRow("blank beside \u03C4") << "edT"
                                          << " " + kTau << " " << true;
-    QTest::newRow("unit beside \u03C4") << "edT"
-                                        << "2" + kTau + "s"
-                                        << "2s" << true;
 }
 
 void DcWindowTest::unreadableNumbersReachTheUnexpectedErrorBox() {
@@ -559,6 +582,7 @@ void DcWindowTest::unreadableNumbersReachTheUnexpectedErrorBox() {
     QFETCH(QString, quoted);
     QFETCH(bool, upperShown);
     calculateBaseline();
+    const QStringList before = results();
     dc_->edVS->setText(QStringLiteral("6"));
     dc_->findChild<QLineEdit*>(box)->setText(localised(text));
 
@@ -573,6 +597,8 @@ void DcWindowTest::unreadableNumbersReachTheUnexpectedErrorBox() {
     QCOMPARE(dc_->edV->text(), localised(u"10.571"));
     QCOMPARE(dc_->edI->text(), localised(u"1.429"));
     QCOMPARE(dc_->laUV->text(), QStringLiteral("V"));
+    if (!upperShown)
+        QCOMPARE(results(), before);
     QCOMPARE(dc_->cobUT->isHidden(), text.contains(kTau));
 }
 
@@ -693,7 +719,7 @@ void DcWindowTest::hiddenTimeUnitSurvivesClearAndClose() {
 
 void DcWindowTest::failedTauReadingKeepsTheTimeUnit() {
     dc_->cobUT->setCurrentText(QStringLiteral("ms"));
-    enter(QStringLiteral("12 V"), QStringLiteral("1 k\u03A9"), QStringLiteral("470 \u00B5F"), "2" + kTau + kTau);
+    enter(QStringLiteral("12 V"), QStringLiteral("1 k\u03A9"), QStringLiteral("470 \u00B5F"), kTau + kTau);
     watch_.expect(QStringLiteral("OK"));
     calculate();
     QCOMPARE(dc_->edTau->text(), localised(u"0.470"));

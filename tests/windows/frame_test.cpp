@@ -10,6 +10,7 @@
 #include "windows/scratch_dir.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,6 +62,10 @@ private slots:
     void unexpectedErrorKeepsWhatTheHandlerChanged_data();
     void unexpectedErrorKeepsWhatTheHandlerChanged();
     void escapeAnswersTheUnexpectedErrorBoxWithOk();
+    void unexpectedErrorShowsEveryCharacter_data();
+    void unexpectedErrorShowsEveryCharacter();
+    void longQuotedTextIsCutToFitTheScreen_data();
+    void longQuotedTextIsCutToFitTheScreen();
     void abortEndsTheProgramWithExitCodeZero();
     void invalidDataMovesTheFocusFirst();
     void pictureFailuresKeepTheOldPicture_data();
@@ -113,6 +118,85 @@ void FrameTest::escapeAnswersTheUnexpectedErrorBoxWithOk() {
     // A message that already ends in a full stop gets no second one.
     handlers::runHandler([] { throw ferrovane::Failure("Premature end of file."); });
     QCOMPARE(watch_->last().text, QStringLiteral("Premature end of file.") + kUnexpectedTail);
+}
+
+void FrameTest::unexpectedErrorShowsEveryCharacter_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("quoted");  // as the box shows it
+    const QChar nul(0);
+    QTest::newRow("NUL") << QStringLiteral("15") + nul + QStringLiteral(" 0") << QStringLiteral("15\uFFFD 0");
+    QTest::newRow("two NULs") << QStringLiteral("1") + nul + nul + QStringLiteral("5")
+                              << QStringLiteral("1\uFFFD\uFFFD5");
+    QTest::newRow("control characters") << QStringLiteral("1\u0001\u001F\u007F\u00852")
+                                        << QStringLiteral("1\uFFFD\uFFFD\uFFFD\uFFFD2");
+    QTest::newRow("tab") << QStringLiteral("1\t2") << QStringLiteral("1\t2");
+    QTest::newRow("beyond the basic plane") << QStringLiteral("2\U0001D70F") << QStringLiteral("2\U0001D70F");
+}
+
+// Whatever a box holds, the message quotes all of it, each character
+// readable.
+void FrameTest::unexpectedErrorShowsEveryCharacter() {
+    QFETCH(QString, typed);
+    QFETCH(QString, quoted);
+    QLineEdit box;
+    box.setText(typed);
+    watch_->expect(QStringLiteral("OK"));
+    handlers::runHandler([&] { regional::readDecimal(&box); });
+    QCOMPARE(watch_->last().text, "\"" + quoted + "\" is an invalid float." + kUnexpectedTail);
+    QCOMPARE(watch_->last().detailedText, QString());
+}
+
+void FrameTest::longQuotedTextIsCutToFitTheScreen_data() {
+    QTest::addColumn<QString>("typed");   // pasted into a box
+    QTest::addColumn<QString>("quoted");  // as the box shows it
+    const QString digits = QStringLiteral("0123456789 ");
+    QString megabyte;
+    while (megabyte.size() < (1 << 20))
+        megabyte += digits;
+    const QString kept = megabyte.left(32767);
+    QTest::newRow("a megabyte") << megabyte << kept.left(100) + QStringLiteral(" \u2026 ") + kept.right(100);
+    const QString whole = QString(101, u'a') + u'-' + QString(101, u'z');
+    QTest::newRow("short enough to show whole") << whole << whole;
+    const QString longer = QString(101, u'a') + QStringLiteral("-+") + QString(101, u'z');
+    QTest::newRow("one character more") << longer
+                                        << QString(100, u'a') + QStringLiteral(" \u2026 ") + QString(100, u'z');
+    // A character beyond the basic plane is never cut in two.
+    const QString tau = QStringLiteral("\U0001D70F");
+    const QString wide = QString(99, u'a') + tau + QString(50, u'-') + tau + QString(99, u'z');
+    QTest::newRow("wide characters at the cuts")
+        << wide << QString(99, u'a') + QStringLiteral(" \u2026 ") + QString(99, u'z');
+}
+
+// The box never grows beyond its screen: a very long quoted text loses its
+// middle in the box, and its details hold the whole message.
+void FrameTest::longQuotedTextIsCutToFitTheScreen() {
+    QFETCH(QString, typed);
+    QFETCH(QString, quoted);
+    QLineEdit box;
+    QApplication::clipboard()->setText(typed);
+    QTest::keySequence(&box, QKeySequence::Paste);
+    QCOMPARE(box.text(), typed.left(32767));
+
+    watch_->expect(QStringLiteral("OK"));
+    handlers::runHandler([&] { regional::readDecimal(&box); });
+    const MessageWatch::Seen& seen = watch_->last();
+    qInfo("box %dx%d on a screen of %dx%d at %.0f dpi", seen.frame.width(), seen.frame.height(),
+          seen.screenArea.width(), seen.screenArea.height(),
+          QGuiApplication::screenAt(seen.screenArea.center())->logicalDotsPerInchY());
+    QVERIFY2(seen.screenArea.contains(seen.frame), qPrintable(QStringLiteral("box at %1,%2 %3x%4")
+                                                                  .arg(seen.frame.x())
+                                                                  .arg(seen.frame.y())
+                                                                  .arg(seen.frame.width())
+                                                                  .arg(seen.frame.height())));
+    QCOMPARE(seen.text, "\"" + quoted + "\" is an invalid float." + kUnexpectedTail);
+    const QString whole = "\"" + box.text() + "\" is an invalid float.";
+    QCOMPARE(seen.detailedText, quoted.size() < box.text().size() ? whole : QString());
+    QCOMPARE(seen.title, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+    // Qt adds its button that shows the details, and only that.
+    QCOMPARE(seen.buttons.mid(0, 2), (QStringList{"OK", "Abort"}));
+    QCOMPARE(seen.buttons.size(), seen.detailedText.isEmpty() ? 2 : 3);
+    QCOMPARE(seen.defaultButton, QStringLiteral("OK"));
+    QCOMPARE(seen.escapeButton, QStringLiteral("OK"));
 }
 
 void FrameTest::abortEndsTheProgramWithExitCodeZero() {

@@ -96,6 +96,8 @@ private slots:
     void shapeEnablesTheOptionsOnly();
     void optionSwitchesKeepEveryText_data();
     void optionSwitchesKeepEveryText();
+    void optionSwitchKeepsTheChargeInItsUnit_data();
+    void optionSwitchKeepsTheChargeInItsUnit();
     void plate2MirrorsPlate1_data();
     void plate2MirrorsPlate1();
     void plate2UnitFollowsThePick_data();
@@ -336,6 +338,41 @@ void MainWindowModesTest::optionSwitchesKeepEveryText() {
     QStringList swapped = hiddenControls();
     swapped.replaceInStrings("laUPlatesCharge1", "cobUPlatesCharge1");
     QCOMPARE(sorted(swapped), hidden);
+}
+
+void MainWindowModesTest::optionSwitchKeepsTheChargeInItsUnit_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("nC, parallel plate") << QStringList{} << 2 << "nC";
+    QTest::newRow("mC, parallel plate") << QStringList{} << 0 << "mC";
+    QTest::newRow("nC, given dielectric") << QStringList{"mode1"} << 2 << "nC";
+}
+
+// A charge typed in one unit and calculated with reads the same quantity
+// once the voltage is typed instead: its box beside the unit it was typed
+// in, and the second plate's likewise.
+void MainWindowModesTest::optionSwitchKeepsTheChargeInItsUnit() {
+    QFETCH(QStringList, steps);
+    QFETCH(int, item);
+    QFETCH(QString, unit);
+    perform(steps);
+    perform("charge");
+    pick(fFerrovane->cobUPlatesCharge1, item);
+    type({{"edParam0", "1"}, {"edParam1", "1"}, {"edParam5", "5"}});
+    if (steps.isEmpty())
+        type({{"edParam3", "1"}});
+    calculate();
+    QVERIFY(!fFerrovane->edParam7->text().isEmpty());
+
+    perform("voltage");
+    QVERIFY(fFerrovane->laUPlatesCharge1->isVisible());
+    QVERIFY(fFerrovane->cobUPlatesCharge1->isHidden());
+    verifyShown({{"edParam5", "5"},
+                 {"laUPlatesCharge1", unit},
+                 {"edParam6", "-5"},
+                 {"laUPlatesCharge2", unit},
+                 {"cobUPlatesCharge1", unit}});
 }
 
 void MainWindowModesTest::plate2MirrorsPlate1_data() {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -50,7 +51,9 @@ bool MessageWatch::eventFilter(QObject* watched, QEvent* event) {
     if (QWidget* behind = box->parentWidget())
         seen.focusBehind = behind->window()->focusWidget();
     seen.expected = !expected_.empty();
+    seen.detailedText = box->detailedText();
     seen_.push_back(seen);
+    const std::size_t index = seen_.size() - 1;
 
     Expectation how{QString(), Answer::Escape};
     if (expected_.empty()) {
@@ -61,11 +64,16 @@ bool MessageWatch::eventFilter(QObject* watched, QEvent* event) {
         expected_.pop_front();
     }
     // Answered once the box runs its own event loop.
-    QTimer::singleShot(0, box, [this, box, how] { answer(box, how); });
+    QTimer::singleShot(0, box, [this, box, how, index] { answer(box, how, index); });
     return false;
 }
 
-void MessageWatch::answer(QMessageBox* box, const Expectation& how) {
+void MessageWatch::answer(QMessageBox* box, const Expectation& how, std::size_t index) {
+    // By now the box has its size and its place on the screen.
+    if (index < seen_.size()) {
+        seen_[index].frame = box->frameGeometry();
+        seen_[index].screenArea = box->screen()->availableGeometry();
+    }
     if (how.answer == Answer::Escape) {
         QTest::keyClick(box, Qt::Key_Escape);
         return;

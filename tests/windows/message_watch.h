@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QStringList>
 
 #include <deque>
@@ -10,8 +11,9 @@
 
 // Watches for message boxes while a test runs. A test says which boxes it
 // expects and how each is answered; every box shown is recorded (title,
-// text, icon, buttons, default and escape buttons, and the focus of the
-// window behind it at the moment the box appeared) and then answered, so no
+// text, icon, buttons, default and escape buttons, details, and the focus
+// of the window behind it at the moment the box appeared; where it stood
+// once shown) and then answered, so no
 // test ever blocks in a box's event loop. A box nobody expected is closed
 // through its escape button and fails the test in verifyAllAnswered().
 // How the unexpected-error box's text ends, after the failure's message.
@@ -29,6 +31,11 @@ public:
         QString escapeButton;
         QPointer<QWidget> focusBehind;  // focus widget of the box's parent window
         bool expected = false;
+        QString detailedText;
+        // Where the box stood, frame included, when it was answered, and the
+        // available geometry of its screen.
+        QRect frame;
+        QRect screenArea;
     };
 
     enum class Answer { Click, Escape };
@@ -54,7 +61,7 @@ private:
         QString caption;
         Answer answer;
     };
-    void answer(QMessageBox* box, const Expectation& how);
+    void answer(QMessageBox* box, const Expectation& how, std::size_t index);
 
     std::deque<Expectation> expected_;
     std::vector<Seen> seen_;

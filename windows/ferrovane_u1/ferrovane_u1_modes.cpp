@@ -203,6 +203,9 @@ void TfFerrovane::shapeChosen(int shape) {
 void TfFerrovane::mOptionsInputVClick() {
     mOptionsInputV->setChecked(true);
     mOptionsInputQ->setChecked(false);
+    // The label takes the unit the charge was typed in, so that the box,
+    // now a result, still says the same quantity as the second plate's.
+    design::setCaption(laUPlatesCharge1, cobUPlatesCharge1->currentText());
     cobUPlatesCharge1->hide();
     laUPlatesCharge1->show();
     setEditStyle(edParam5, EditStyle::Result);

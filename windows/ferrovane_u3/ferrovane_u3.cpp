@@ -238,13 +238,16 @@ void TfDC::btCalcClick() {
         R = scaledReading(edR, cobUR, rc::UnitList::Resistance);
     if (!edC->text().isEmpty())
         C = scaledReading(edC, cobUC, rc::UnitList::Capacitance);
-    // A multiple of τ is read only once τ is known; until then it counts as 0.
+    // A multiple of τ becomes a time only once τ is known; until then the
+    // check sees the multiple itself, so that a negative one is refused
+    // before any result is shown.
     const std::string timeText = edT->text().toStdString();
     const bool timeEntered = !timeText.empty();
     const bool inTaus = rc::inTimeConstants(timeText);
     if (timeEntered) {
         cobUT->setVisible(!inTaus);
-        T = inTaus ? 0 : scaledReading(edT, cobUT, rc::UnitList::Time);
+        T = inTaus ? rc::timeConstantsToCheck(timeText, regional::separators())
+                   : scaledReading(edT, cobUT, rc::UnitList::Time);
     }
     if (const auto rejection = rc::firstRejection(VS, R, C, timeEntered, T)) {
         refuse(*this, *rejection);
@@ -267,12 +270,7 @@ void TfDC::btCalcClick() {
         return;
 
     if (inTaus) {
-        const double multiple = rc::timeConstants(timeText, regional::separators());
-        if (const auto rejection = rc::timeRejection(multiple)) {
-            refuse(*this, *rejection);
-            return;
-        }
-        T = multiple * Tau;
+        T = rc::timeConstants(timeText, regional::separators()) * Tau;
         // When cobUT is next shown it offers the unit τ was just shown in.
         cobUT->setCurrentText(laUTau->text());
     }
