@@ -435,6 +435,9 @@ void ResultBoxesTest::inputOptionMovesTheUnitAndTheBeginning() {
     enter(window_, {{"edParam5", "123456789012345"}});
     QCOMPARE(heard(charge), withUnit("123456789012345", "mC"));
     QCOMPARE(tooltipShown(charge), QString());
+    // Typed, the box shows where the typing goes on, as any box does.
+    const QImage typed = drawn(charge);
+    QCOMPARE(differing(typed, ordinaryDrawing(charge, charge->text(), Qt::AlignRight), typed.width()), 0);
 
     // The label beside the computed charge still reads as designed.
     main_window::perform(QStringLiteral("voltage"));
