@@ -2,6 +2,7 @@
 
 #include "app/edit_style.h"
 #include "app/picture.h"
+#include "app/result_view.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -190,6 +191,8 @@ void rescale(QWidget* window) {
 void setCaption(QLabel* label, const QString& caption) {
     label->setText(caption);
     label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+    // A label has no signal for its caption; a box whose unit it shows hears it here.
+    result_view::unitChanged(label);
 }
 
 void setUpControl(QWidget* control, const Look& look) {
@@ -216,6 +219,7 @@ void setUpControl(QWidget* control, const Look& look) {
         edit->setText(text);
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         setEditStyle(edit, (look.flags & Result) ? EditStyle::Result : EditStyle::Input);
+        result_view::follow(edit);
     } else if (auto* list = qobject_cast<QComboBox*>(control)) {
         list->addItems(text.split(u'\n'));
         // Items a window puts in later get the same height as the designed ones.

@@ -1,5 +1,7 @@
 #include "app/rows.h"
 
+#include "app/result_view.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,8 +30,10 @@ void set(QWidget& window, std::span<const Row> rows) {
             Q_ASSERT(unit);
             units.append(QVariant::fromValue(static_cast<QObject*>(unit)));
             unit->setProperty(kBox, QVariant::fromValue(static_cast<QObject*>(box)));
+            result_view::followUnit(unit);
         }
         box->setProperty(kUnits, units);
+        result_view::update(box);
     }
 }
 

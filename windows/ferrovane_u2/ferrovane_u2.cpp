@@ -134,7 +134,7 @@ void TfCircuits::btCalcClick() {
         ferrovane::circuits::total(Capacitances, rbSeries->isChecked() ? Connection::Series : Connection::Parallel);
     const ferrovane::circuits::ShownTotal shown = ferrovane::circuits::shownTotal(TotalCapacitance);
     edCapacitance->setText(regional::fixed3(shown.value));
-    laUCapacitance->setText(QString::fromUtf8(shown.unit.data(), qsizetype(shown.unit.size())));
+    design::setCaption(laUCapacitance, QString::fromUtf8(shown.unit.data(), qsizetype(shown.unit.size())));
 }
 
 void TfCircuits::btClearClick() {

@@ -1,0 +1,139 @@
+#include "app/result_view.h"
+
+#include "app/rows.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFontMetricsF>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <cmath>
+
+namespace result_view {
+namespace {
+
+// QLineEdit keeps this many pixels free on either side of its text.
+constexpr int kTextMargin = 2;
+
+// Whether the box draws the whole text, reckoned as QLineEdit does when it
+// decides between aligning the text and scrolling it.
+bool fits(const QLineEdit* box, const QString& text) {
+    if (text.isEmpty())
+        return true;
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.rect = box->rect();
+    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    if (box->isReadOnly())
+        option.state |= QStyle::State_ReadOnly;
+    option.features = QStyleOptionFrame::None;
+    const QRect room =
+        box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).marginsRemoved(box->textMargins());
+    const int used = static_cast<int>(std::lround(QFontMetricsF(box->font()).horizontalAdvance(text))) + 1;
+    return used <= room.width() - 2 * kTextMargin;
+}
+
+QString descriptionOf(const QLineEdit* box) {
+    const QWidget* unit = rows::unitOf(box);
+    const QString unitText = unit ? rows::unitText(unit) : QString();
+    if (box->text().isEmpty())
+        return unitText;
+    if (unitText.isEmpty())
+        return box->text();
+    return box->text() + u' ' + unitText;
+}
+
+// A line edit scrolls its text so that the cursor stays in view, and
+// setText() puts the cursor at the end; right-aligned, a text wider than
+// the box would show its tail. A result box keeps its cursor at the
+// beginning instead, except while the user works in it: there a click, the
+// arrow keys or a selection move through the text as in any box, and
+// leaving the box brings its beginning back.
+void refresh(QLineEdit* box, bool textChanged) {
+    const QString description = descriptionOf(box);
+    if (box->accessibleDescription() != description)
+        box->setAccessibleDescription(description);
+
+    const bool result = box->isReadOnly();
+    const QString tip = result && !fits(box, box->text()) ? box->text() : QString();
+    if (box->toolTip() != tip)
+        box->setToolTip(tip);
+    if (result && (textChanged || !box->hasFocus()) && box->cursorPosition() != 0)
+        box->setCursorPosition(0);
+}
+
+// One watcher for every box and unit control: events that change how a box
+// draws its text, or which control shows its unit.
+class Watcher : public QObject {
+public:
+    using QObject::QObject;
+
+    static Watcher* instance() {
+        static Watcher* watcher = [] {
+            auto* created = new Watcher;
+            created->setParent(qApp);
+            return created;
+        }();
+        return watcher;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (auto* box = qobject_cast<QLineEdit*>(watched)) {
+            switch (event->type()) {
+                case QEvent::Resize:
+                case QEvent::FontChange:
+                case QEvent::StyleChange:
+                case QEvent::ReadOnlyChange:
+                case QEvent::Show:
+                    refresh(box, false);
+                    break;
+                case QEvent::FocusOut: {
+                    // Not while the user has gone to another window or a menu,
+                    // perhaps to paste what they selected here.
+                    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+                    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && box->isReadOnly())
+                        box->setCursorPosition(0);
+                    break;
+                }
+                default:
+                    break;
+            }
+            return false;
+        }
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+            unitChanged(static_cast<QWidget*>(watched));
+        return false;
+    }
+};
+
+}  // namespace
+
+void follow(QLineEdit* box) {
+    QObject::connect(box, &QLineEdit::textChanged, box, [box] { refresh(box, true); });
+    box->installEventFilter(Watcher::instance());
+    refresh(box, false);
+}
+
+void followUnit(QWidget* unit) {
+    if (auto* list = qobject_cast<QComboBox*>(unit))
+        QObject::connect(list, &QComboBox::currentTextChanged, list, [list] { unitChanged(list); });
+    unit->installEventFilter(Watcher::instance());
+}
+
+void unitChanged(const QWidget* unit) {
+    if (QLineEdit* box = rows::boxOf(unit))
+        refresh(box, false);
+}
+
+void update(QLineEdit* box) {
+    refresh(box, false);
+}
+
+}  // namespace result_view

@@ -1,0 +1,30 @@
+#pragma once
+
+class QLineEdit;
+class QWidget;
+
+// What an edit box shows and tells beyond its text. A result box always
+// shows the beginning of its text, sign and leading digits, also where the
+// text is wider than the box, and then offers the whole text as its tooltip.
+// Every box tells screen readers its text with its unit as its accessible
+// description ("8.850 nF"; the unit alone while the box is empty). Input
+// boxes keep their editing as it is.
+//
+// A box follows its text, size, font and style by itself, a unit list its
+// current item and any unit control its being shown or hidden; a label has
+// no signal for its caption, so whoever changes a unit's caption says so.
+namespace result_view {
+
+// Once for every edit box, when it is built.
+void follow(QLineEdit* box);
+
+// Once for every control that shows a box's unit, once the rows are known.
+void followUnit(QWidget* unit);
+
+// The caption of a control that may show a box's unit has changed.
+void unitChanged(const QWidget* unit);
+
+// Brings the box's view, tooltip and description up to date.
+void update(QLineEdit* box);
+
+}  // namespace result_view
