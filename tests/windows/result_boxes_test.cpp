@@ -439,9 +439,9 @@ void ResultBoxesTest::inputOptionMovesTheUnitAndTheBeginning() {
     const QImage typed = drawn(charge);
     QCOMPARE(differing(typed, ordinaryDrawing(charge, charge->text(), Qt::AlignRight), typed.width()), 0);
 
-    // The label beside the computed charge still reads as designed.
+    // The label that takes the list's place says the unit the charge was typed in.
     main_window::perform(QStringLiteral("voltage"));
-    QCOMPARE(heard(charge), withUnit("123456789012345", "\u00B5C"));
+    QCOMPARE(heard(charge), withUnit("123456789012345", "mC"));
     QCOMPARE(tooltipShown(charge), charge->text());
     const QString fault = beginningFault(charge, drawn(charge));
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
