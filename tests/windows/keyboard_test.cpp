@@ -545,7 +545,8 @@ void KeyboardTest::f10OpensTheMenu_data() {
     row("Capacitance (given dielectric)", {"F10", "Down", "Down", "Return"}, "given dielectric");
     row("Help in Help", {"F10", "Left", "Return"}, "help shown");
     row("User input of charge", {"F10", "Right", "Right", "Down", "Return"}, "charge typed");
-    row("Escape closes it", {"F10", "Escape", "Escape"}, "nothing");
+    row("Escape closes the menu, then leaves the bar", {"F10", "Escape", "Escape"}, "nothing");
+    row("one Escape closes the menu only", {"F10", "Escape"}, "menu bar");
 }
 
 // The menu has no mnemonics and no shortcuts; F10 opens its first menu, and
@@ -563,7 +564,9 @@ void KeyboardTest::f10OpensTheMenu() {
     QCOMPARE(fFerrovane->stTitle->text().contains(u"given dielectric"), outcome == u"given dielectric");
     QCOMPARE(fHelp->isVisible(), outcome == u"help shown");
     QCOMPARE(fFerrovane->mOptionsInputQ->isChecked(), outcome == u"charge typed");
-    if (outcome == u"nothing" || outcome == u"charge typed")
+    if (outcome == u"menu bar")
+        QCOMPARE(QApplication::focusWidget(), fFerrovane->mMenu);
+    else if (outcome == u"nothing" || outcome == u"charge typed")
         QCOMPARE(QApplication::focusWidget(), fFerrovane->edParam0);
 }
 
