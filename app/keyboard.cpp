@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QPointer>
 #include <QRadioButton>
 
 namespace keyboard {

@@ -83,16 +83,21 @@ def expect(actual, wanted, what):
         raise AssertionError("%s: %r, wanted %r" % (what, actual, wanted))
 
 
-@path
-def parallel_plates_worked_example(s):
-    s.fill(s.main, {"Area of the plates (A)": "1", "Plates distance (d)": "1", "Dielectric constant (κ)": "1",
-                    "Capacitor voltage (V)": "10"})
-    s.d.press(s.d.find(s.main, "push button", "Calculate"))
+def shows_parallel_plates_results(s):
+    """1 m², 1 mm, κ 1 and 10 V."""
     s.shows(s.main, "Capacitance (C)", "8.850")
     s.shows(s.main, "Charge plate 1 (Q₁)", "88.500")
     s.shows(s.main, "Charge plate 2 (Q₂)", "-88.500")
     s.shows(s.main, "Electric field (E)", "1.000E+4")
     s.d.find(s.main, "label", "nF")
+
+
+@path
+def parallel_plates_worked_example(s):
+    s.fill(s.main, {"Area of the plates (A)": "1", "Plates distance (d)": "1", "Dielectric constant (κ)": "1",
+                    "Capacitor voltage (V)": "10"})
+    s.d.press(s.d.find(s.main, "push button", "Calculate"))
+    shows_parallel_plates_results(s)
 
 
 @path
@@ -267,11 +272,7 @@ def keyboard_given_shape_worked_example(s):
     keys(s, "Tab")
     typed(s, "10")
     keys(s, "Tab", "space")
-    s.shows(s.main, "Capacitance (C)", "8.850")
-    s.shows(s.main, "Charge plate 1 (Q₁)", "88.500")
-    s.shows(s.main, "Charge plate 2 (Q₂)", "-88.500")
-    s.shows(s.main, "Electric field (E)", "1.000E+4")
-    s.d.find(s.main, "label", "nF")
+    shows_parallel_plates_results(s)
 
 
 @path
