@@ -1,14 +1,13 @@
 #include "app/design.h"
 
 #include "app/edit_style.h"
+#include "app/keyboard.h"
 #include "app/picture.h"
 #include "app/result_view.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QDialog>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QProxyStyle>
@@ -132,41 +131,11 @@ private:
     bool connected_ = false;
 };
 
-// Keyboard rules every designed window keeps, in one place for all of them:
-// Tab reaches a radio group only through its selected button (Qt would hand
-// the tab stop to whichever button last took the focus), and a dialog has no
-// cancel button, so Escape does not close it.
-class KeyRules : public QObject {
-public:
-    using QObject::QObject;
-
-    static void watch() {
-        static KeyRules* rules = nullptr;
-        if (!rules) {
-            rules = new KeyRules(qApp);
-            qApp->installEventFilter(rules);
-        }
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (!widget || !widget->window()->property(kClientSize).isValid())
-            return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-            for (QRadioButton* radio : widget->window()->findChildren<QRadioButton*>())
-                radio->setFocusPolicy(radio->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
-            return false;
-        }
-        // Reaching the dialog itself means no control took the key.
-        return widget->isWindow() && qobject_cast<QDialog*>(widget) && key->matches(QKeySequence::Cancel);
-    }
-};
-
 }  // namespace
+
+bool isDesigned(const QWidget* window) {
+    return window->property(kClientSize).isValid();
+}
 
 double scaleOf(const QWidget* window) {
     const QScreen* screen = window->screen();
@@ -279,7 +248,7 @@ void finish(QWidget* window, const Frame& frame, std::span<QWidget* const> contr
     // was put and is only scaled again.
     window->move(scaled(frame.position.x(), scaleOf(window)), scaled(frame.position.y(), scaleOf(window)));
     new ScreenFollower(window);
-    KeyRules::watch();
+    keyboard::watch();
 }
 
 }  // namespace design

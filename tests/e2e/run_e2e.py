@@ -6,6 +6,7 @@ accessibility bus. Usage: run_e2e.py PROGRAM DATA_FOLDER
 """
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 import time
@@ -82,16 +83,21 @@ def expect(actual, wanted, what):
         raise AssertionError("%s: %r, wanted %r" % (what, actual, wanted))
 
 
-@path
-def parallel_plates_worked_example(s):
-    s.fill(s.main, {"Area of the plates (A)": "1", "Plates distance (d)": "1", "Dielectric constant (κ)": "1",
-                    "Capacitor voltage (V)": "10"})
-    s.d.press(s.d.find(s.main, "push button", "Calculate"))
+def shows_parallel_plates_results(s):
+    """1 m², 1 mm, κ 1 and 10 V."""
     s.shows(s.main, "Capacitance (C)", "8.850")
     s.shows(s.main, "Charge plate 1 (Q₁)", "88.500")
     s.shows(s.main, "Charge plate 2 (Q₂)", "-88.500")
     s.shows(s.main, "Electric field (E)", "1.000E+4")
     s.d.find(s.main, "label", "nF")
+
+
+@path
+def parallel_plates_worked_example(s):
+    s.fill(s.main, {"Area of the plates (A)": "1", "Plates distance (d)": "1", "Dielectric constant (κ)": "1",
+                    "Capacitor voltage (V)": "10"})
+    s.d.press(s.d.find(s.main, "push button", "Calculate"))
+    shows_parallel_plates_results(s)
 
 
 @path
@@ -181,6 +187,195 @@ def charge_discharge_worked_example(s):
     s.shows(window, "Voltage at the time", "7.585")
     s.shows(window, "Current at the time", "4.415")
     s.d.press(s.d.find(window, "push button", "Close"))
+
+
+# Keyboard-only runs of the worked examples: real key presses only (xdotool
+# key and type), never the mouse; the accessibility bus only reads what the
+# windows show. There is no window manager, so a window that opens is given
+# the input focus here, as a window manager gives it. The modal windows end
+# the run: only the window manager's close key closes them from the keyboard.
+
+def keys(s, *names):
+    """Real key presses, one after the other, to the window with the X input focus."""
+    for name in names:
+        s.d.key(name, s.desktop.env | os.environ)
+
+
+def typed(s, text):
+    """Types ASCII text key by key."""
+    subprocess.run(["xdotool", "type", "--delay", "20", text], env=s.desktop.env | os.environ, timeout=10,
+                   capture_output=True)
+
+
+def focus_window(s, window):
+    """Gives the X input focus to the shown window of the program that is as large as window."""
+    env = s.desktop.env | os.environ
+    size = window.get_extents(s.d.Atspi.CoordType.SCREEN)
+
+    def find():
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Ferrovane$"], env=env,
+                               timeout=10, capture_output=True, text=True).stdout.split()
+        for x_window in found:
+            shape = dict(line.split("=") for line in subprocess.run(
+                ["xdotool", "getwindowgeometry", "--shell", x_window], env=env, timeout=10, capture_output=True,
+                text=True).stdout.split())
+            if (int(shape["WIDTH"]), int(shape["HEIGHT"])) == (size.width, size.height):
+                return x_window
+        return None
+
+    x_window = s.d.wait_for("the X window of the shown dialog", find)
+    subprocess.run(["xdotool", "windowfocus", x_window], env=env, timeout=10, capture_output=True)
+
+
+def focused(s, window):
+    """The deepest focused control, leaving out the items of closed lists,
+    which keep the focused state they had while the list was open."""
+    state = s.d.Atspi.StateType
+    found = []
+
+    def walk(node, depth):
+        for child in s.d.children(node):
+            states = s.d.states(child)
+            if states.contains(state.FOCUSED) and states.contains(state.SHOWING):
+                found.append(child)
+            if depth and not (child.get_role_name() == "combo box" and not states.contains(state.EXPANDED)):
+                walk(child, depth - 1)
+
+    walk(window, 12)
+    return found[-1] if found else None
+
+
+def focus_is(s, window, name):
+    try:
+        s.d.wait_for("the focus", lambda: (focused(s, window) or window).get_name() == name, timeout=5)
+    except s.d.Missing:
+        node = focused(s, window)
+        raise AssertionError("the focus on %r, wanted %r" % (node and (node.get_role_name(), node.get_name()), name))
+
+
+@path
+def keyboard_given_shape_worked_example(s):
+    focus_is(s, s.main, "Area of the plates (A)")
+    # 1 m² typed as 10000 cm², the unit picked from the list the box opens.
+    typed(s, "10000")
+    keys(s, "alt+Down", "Down", "Down", "Return")
+    s.d.find(s.main, "combo box", "cm²")
+    focus_is(s, s.main, "Area of the plates (A)")
+    keys(s, "Tab")
+    typed(s, "1")
+    # Escape closes only the list: the unit stays and the focus in the box.
+    keys(s, "F4", "Down", "Escape")
+    focus_is(s, s.main, "Plates distance (d)")
+    s.d.find(s.main, "combo box", "mm")
+    keys(s, "Tab")
+    focus_is(s, s.main, "Dielectric constant (κ)")
+    keys(s, "Tab")
+    typed(s, "10")
+    keys(s, "Tab", "space")
+    shows_parallel_plates_results(s)
+
+
+@path
+def keyboard_given_dielectric_worked_example(s):
+    # The menu has no mnemonics: F10 opens it, the arrows choose.
+    keys(s, "F10", "Down", "Down", "Return")
+    s.d.find(s.main, "label", "Capacitance for capacitor with given dielectric.")
+    focus_is(s, s.main, "Area of the plates (A)")
+    typed(s, "1")
+    keys(s, "Tab")
+    typed(s, "1")
+    keys(s, "Tab")
+    typed(s, "10")
+    keys(s, "Tab", "Tab")
+    focus_is(s, s.main, " Natural materials")
+    # The category button opens the material list.
+    keys(s, "alt+Down", "Down", "Return")
+    s.shows(s.main, "Dielectric constant (κ)", "1.00059")
+    s.d.find(s.main, "combo box", "Air")
+    focus_is(s, s.main, " Natural materials")
+    keys(s, "shift+Tab", "space")
+    s.shows(s.main, "Capacitance (C)", "8.855")
+
+
+@path
+def keyboard_series_parallel_worked_example(s):
+    keys(s, "F10", "Down", "Down", "Down", "Return")
+    window = s.dialog()
+    focus_window(s, window)
+    focus_is(s, window, "Capacitance C₁")
+    typed(s, "2")
+    keys(s, "Tab", "Tab")
+    focus_is(s, window, "Capacitance C₂")
+    # 3 µF typed as 3000 nF.
+    typed(s, "3000")
+    keys(s, "F4", "Down", "Return")
+    s.d.find(window, "combo box", "nF")
+    keys(s, "Tab", "Tab", "space")
+    s.shows(window, "Total capacitance C", "5.000")
+    # The selected radio button is the next stop; an arrow selects the other.
+    keys(s, "Tab", "Right")
+    s.d.wait_for("series selected", lambda: s.d.states(s.d.find(window, "radio button", " Capacitors in series"))
+                 .contains(s.d.Atspi.StateType.CHECKED))
+    keys(s, "shift+Tab", "space")
+    s.shows(window, "Total capacitance C", "1.200")
+    s.d.find(window, "label", "µF")
+
+
+@path
+def keyboard_charge_discharge_worked_example(s):
+    keys(s, "F10", "Down", "Down", "Down", "Down", "Return")
+    window = s.dialog()
+    focus_window(s, window)
+    focus_is(s, window, "Voltage V")
+    typed(s, "12")
+    keys(s, "Tab")
+    # 1000 Ω typed as 1 kΩ.
+    typed(s, "1")
+    keys(s, "alt+Down", "Down", "Return")
+    s.d.find(window, "combo box", "kΩ")
+    keys(s, "Tab")
+    typed(s, "100")
+    keys(s, "Tab")
+    # The time box opens its unit list too; Escape leaves the window open.
+    keys(s, "F4", "Escape")
+    focus_is(s, window, "Time")
+    # "t" does what the "τ" button does.
+    typed(s, "t")
+    s.shows(window, "Time", "τ")
+    keys(s, "Tab", "space")
+    s.shows(window, "Max. voltage (V₀)", "12.000")
+    s.shows(window, "Max. current (I₀)", "12.000")
+    s.shows(window, "Time constant (τ)", "100.000")
+    s.shows(window, "Voltage at the time", "7.585")
+    s.shows(window, "Current at the time", "4.415")
+
+
+@path
+def keyboard_scrolls_the_help_text(s):
+    keys(s, "F10", "Left", "Return")
+    helpbox = s.d.window(s.app, "dialog")
+    focus_window(s, helpbox)
+    focus_is(s, helpbox, "Close")
+    bar = next(n for n in s.d.descendants(helpbox) if n.get_role_name() == "scroll bar"
+               and n.get_extents(s.d.Atspi.CoordType.SCREEN).height > n.get_extents(s.d.Atspi.CoordType.SCREEN).width)
+
+    def scrolled(what, check):
+        s.d.wait_for("the help text " + what, lambda: check(bar.get_current_value(), bar.get_maximum_value()))
+
+    scrolled("at the top", lambda value, top: value == 0 and top > 0)
+    keys(s, "Next")
+    scrolled("a page down", lambda value, top: value > 1)
+    keys(s, "ctrl+End")
+    # The range grows as the wrapped paragraphs are laid out; the end is the end.
+    scrolled("at the end", lambda value, top: value == top)
+    keys(s, "Up")
+    scrolled("a line up", lambda value, top: value == top - 1)
+    keys(s, "ctrl+Home")
+    scrolled("at the top again", lambda value, top: value == 0)
+    keys(s, "Down")
+    scrolled("a line down", lambda value, top: value == 1)
+    expect(s.d.showing(helpbox), True, "the help window")
+    focus_is(s, helpbox, "Close")
 
 
 def unnamed_controls(d, window):

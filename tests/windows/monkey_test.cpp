@@ -41,9 +41,12 @@ const QStringList kTexts = {"1",      "2.5",     "-3",
                             "3",      "1.00059", "-0",
                             "5.",     ".5",      "123456789012345678901234567890"};
 
-const int kKeys[] = {Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape,    Qt::Key_Up,
-                     Qt::Key_Down, Qt::Key_Left,    Qt::Key_Right,  Qt::Key_Space, Qt::Key_Backspace, Qt::Key_A,
-                     Qt::Key_1,    Qt::Key_Period,  Qt::Key_Comma,  Qt::Key_Delete};
+// F4 opens a list from the control beside it, F10 the menu, T types τ in the
+// time box, the page keys scroll the help text.
+const int kKeys[] = {Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Return,  Qt::Key_Enter,  Qt::Key_Escape,    Qt::Key_Up,
+                     Qt::Key_Down, Qt::Key_Left,    Qt::Key_Right,   Qt::Key_Space,  Qt::Key_Backspace, Qt::Key_A,
+                     Qt::Key_1,    Qt::Key_Period,  Qt::Key_Comma,   Qt::Key_Delete, Qt::Key_F4,        Qt::Key_F10,
+                     Qt::Key_T,    Qt::Key_PageUp,  Qt::Key_PageDown};
 
 template <class Widget>
 QList<Widget*> usable(QWidget* window) {

@@ -2,6 +2,7 @@
 
 #include "app/design.h"
 #include "app/handlers.h"
+#include "app/keyboard.h"
 #include "app/rows.h"
 
 #include <QAction>
@@ -163,6 +164,10 @@ void TfFerrovane::buildDesign() {
                                                         {cobDielectrics, "Dielectric material"}};
     for (auto [list, name] : lists)
         list->setAccessibleName(QString::fromUtf8(name));
+    // A category's materials are picked from the keyboard where the
+    // category was chosen.
+    for (QRadioButton* category : {rbDielectrics1, rbDielectrics2, rbDielectrics3, rbDielectrics4})
+        keyboard::opensList(category, cobDielectrics);
 }
 
 // The menu as data: each item under its submenu (none: the menu bar), with

@@ -161,6 +161,8 @@ TfDC::TfDC(QWidget* mainWindow) : QDialog(mainWindow) {
 
     for (QRadioButton* choice : {rbCharge, rbDischarge})
         choice->installEventFilter(this);
+    edT->installEventFilter(this);
+    edT->setAccessibleDescription(QStringLiteral("Type t for \u03C4, the time constant"));
 
     connect(btCalc, &QPushButton::clicked, this, handlers::handler([this] { btCalcClick(); }));
     connect(btTau, &QPushButton::clicked, this, handlers::handler([this] { btTauClick(); }));
@@ -175,10 +177,24 @@ TfDC::TfDC(QWidget* mainWindow) : QDialog(mainWindow) {
 // An arrow key on a radio button selects the other one as a click would.
 // Qt's own arrow handling would then move the focus onto that button, away
 // from where the choice's handler has just put it.
+//
+// "t" in the time box does what "τ" does: the button is out of the tab
+// order, and few keyboards can type a τ. A time holds no letter, so the key
+// is free, and it looks like the letter it stands for.
 bool TfDC::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || (watched != rbCharge && watched != rbDischarge))
+    if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
-    switch (static_cast<QKeyEvent*>(event)->key()) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == edT) {
+        if (key->text().compare(u"t", Qt::CaseInsensitive) != 0 ||
+            (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            return false;
+        handlers::runHandler([this] { btTauClick(); });
+        return true;
+    }
+    if (watched != rbCharge && watched != rbDischarge)
+        return QDialog::eventFilter(watched, event);
+    switch (key->key()) {
         case Qt::Key_Left:
         case Qt::Key_Right:
         case Qt::Key_Up:

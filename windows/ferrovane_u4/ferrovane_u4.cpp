@@ -5,6 +5,10 @@
 #include "core/help_text.h"
 
 #include <QFontDatabase>
+#include <QKeyEvent>
+#include <QScrollBar>
+
+#include <optional>
 
 TfHelp* fHelp = nullptr;
 
@@ -34,6 +38,29 @@ QFont helpTextFont(const QFont& designed) {
     return font;
 }
 
+// The scrolling of the text that a key asks for, if any.
+std::optional<QAbstractSlider::SliderAction> scrollingOf(const QKeyEvent* key) {
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::NoModifier)
+        switch (key->key()) {
+            case Qt::Key_Up:
+                return QAbstractSlider::SliderSingleStepSub;
+            case Qt::Key_Down:
+                return QAbstractSlider::SliderSingleStepAdd;
+            case Qt::Key_PageUp:
+                return QAbstractSlider::SliderPageStepSub;
+            case Qt::Key_PageDown:
+                return QAbstractSlider::SliderPageStepAdd;
+            default:
+                return std::nullopt;
+        }
+    if (modifiers == Qt::ControlModifier && key->key() == Qt::Key_Home)
+        return QAbstractSlider::SliderToMinimum;
+    if (modifiers == Qt::ControlModifier && key->key() == Qt::Key_End)
+        return QAbstractSlider::SliderToMaximum;
+    return std::nullopt;
+}
+
 }  // namespace
 
 // A child of the main window, so that it closes with it and never keeps the
@@ -43,6 +70,9 @@ TfHelp::TfHelp(QWidget* mainWindow) : QDialog(mainWindow) {
     design::build(*this, *this, kFrame, kControls);
     Memo1->setFont(helpTextFont(Memo1->font()));
     StaticText1->setBuddy(Memo1);  // screen readers name the text after the title
+    QWidget* const scrollingFrom[] = {this, Memo1, btClose};
+    for (QWidget* control : scrollingFrom)
+        control->installEventFilter(this);
     connect(btClose, &QPushButton::clicked, this, handlers::handler([this] { btCloseClick(); }));
     handlers::runHandler([this] { FormCreate(); });
 }
@@ -50,6 +80,18 @@ TfHelp::TfHelp(QWidget* mainWindow) : QDialog(mainWindow) {
 void TfHelp::FormCreate() {
     const std::string stored = Memo1->toPlainText().toStdString();
     Memo1->setPlainText(QString::fromStdString(ferrovane::rewriteHelpFormulas(stored)));
+}
+
+// The text is out of the tab order, so the focus is on "Close" or nowhere:
+// the keys that scroll a text scroll it from anywhere in the window, before
+// "Close" takes the arrows to move the focus.
+bool TfHelp::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress)
+        if (const auto scrolling = scrollingOf(static_cast<QKeyEvent*>(event))) {
+            Memo1->verticalScrollBar()->triggerAction(*scrolling);
+            return true;
+        }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TfHelp::btCloseClick() {

@@ -16,6 +16,8 @@ public:
     QPushButton* btClose = nullptr;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void FormCreate();
     void btCloseClick();

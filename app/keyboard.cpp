@@ -1,0 +1,102 @@
+#include "app/keyboard.h"
+
+#include "app/design.h"
+#include "app/rows.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QRadioButton>
+
+namespace keyboard {
+namespace {
+
+constexpr char kOpensList[] = "opensList";
+
+QComboBox* listOpenedFrom(const QWidget* control) {
+    if (const auto* box = qobject_cast<const QLineEdit*>(control))
+        return qobject_cast<QComboBox*>(rows::unitOf(box));
+    return qobject_cast<QComboBox*>(control->property(kOpensList).value<QObject*>());
+}
+
+// The keypad's arrows are arrows too.
+Qt::KeyboardModifiers modifiersOf(const QKeyEvent* key) {
+    return key->modifiers() & ~Qt::KeypadModifier;
+}
+
+bool opensAList(const QKeyEvent* key) {
+    return (key->key() == Qt::Key_F4 && modifiersOf(key) == Qt::NoModifier) ||
+           (key->key() == Qt::Key_Down && modifiersOf(key) == Qt::AltModifier);
+}
+
+// Opens the first menu as a click on it does; the arrow keys then move
+// through the menus and their items.
+bool openMenuBar(QWidget* window) {
+    auto* main = qobject_cast<QMainWindow*>(window);
+    auto* bar = main ? qobject_cast<QMenuBar*>(main->menuWidget()) : nullptr;
+    if (!bar || !bar->isVisible())
+        return false;
+    for (QAction* menu : bar->actions())
+        if (menu->isVisible() && menu->isEnabled()) {
+            bar->setActiveAction(menu);
+            return true;
+        }
+    return false;
+}
+
+class KeyRules : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || !design::isDesigned(widget->window()))
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Tab reaches a radio group only through its selected button (Qt
+        // would hand the tab stop to whichever button last took the focus).
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            for (QRadioButton* radio : widget->window()->findChildren<QRadioButton*>())
+                radio->setFocusPolicy(radio->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+            return false;
+        }
+        if (opensAList(key)) {
+            // The pop-up gives the focus back to the control when it closes;
+            // a pick runs the list's own reaction, as a click on the item does.
+            QComboBox* list = listOpenedFrom(widget);
+            if (!list || !list->isVisible() || !list->isEnabled())
+                return false;
+            list->showPopup();
+            return true;
+        }
+        if (key->key() == Qt::Key_F10 && modifiersOf(key) == Qt::NoModifier)
+            return openMenuBar(widget->window());
+        // A dialog has no cancel button, so Escape does not close it;
+        // reaching the dialog itself means no control took the key.
+        return widget->isWindow() && qobject_cast<QDialog*>(widget) && key->matches(QKeySequence::Cancel);
+    }
+};
+
+}  // namespace
+
+void watch() {
+    static KeyRules* rules = nullptr;
+    if (!rules) {
+        rules = new KeyRules(qApp);
+        qApp->installEventFilter(rules);
+    }
+}
+
+void opensList(QWidget* control, QComboBox* list) {
+    control->setProperty(kOpensList, QVariant::fromValue(static_cast<QObject*>(list)));
+}
+
+}  // namespace keyboard

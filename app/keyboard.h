@@ -1,0 +1,21 @@
+#pragma once
+
+class QComboBox;
+class QWidget;
+
+// The keyboard rules every designed window keeps, in one place for all of
+// them. Besides Tab among radio buttons and Escape in dialogs, the keys a
+// drop-down list answers to itself, Alt+Down and F4, open it from the
+// control beside it: from an edit box the list that shows the box's unit
+// (app/rows.h), from another control the list linked to it here. The lists
+// are out of the tab order, so that is how the keyboard reaches them. F10
+// opens a main window's menu bar, whose items have no mnemonics.
+namespace keyboard {
+
+// Installs the rules once for the whole program.
+void watch();
+
+// Lets control open list with the keys, as a box opens its unit list.
+void opensList(QWidget* control, QComboBox* list);
+
+}  // namespace keyboard
