@@ -10,9 +10,11 @@
 
 namespace {
 
+// The rows of a picture that hold ink: the first and one past the last, -1
+// for both where none does.
 struct Ink {
     int top = -1;
-    int bottom = -1;  // one past the last row
+    int bottom = -1;
 };
 
 bool differs(const QColor& a, const QColor& b) {
