@@ -58,6 +58,11 @@ void setItemHeights(QComboBox* list, int first, int last, double scale) {
 // arrow at a fixed width: at 96 dpi that would leave "mV" or "MΩ" too
 // little room. Below the design's own scale the arrow is scaled with the
 // window, so that it takes the share of the list it takes at 120 dpi.
+//
+// Styles whose lists drop down as a menu (Fusion among them) size the
+// menu's rows themselves and pass over the items' size hints; the rows are
+// given the design's height here. Styles that drop down an item view take
+// it from the size hints (setItemHeights).
 class ListStyle : public QProxyStyle {
 public:
     static ListStyle* instance() {
@@ -84,6 +89,14 @@ public:
         else
             rect.setRight(rect.right() + freed);
         return rect;
+    }
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override {
+        QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+        if (type == CT_MenuItem && qobject_cast<const QComboBox*>(widget))
+            size.setHeight(scaled(kListItemHeight, scaleOf(widget->window())));
+        return size;
     }
 };
 

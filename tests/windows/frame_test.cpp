@@ -5,6 +5,7 @@
 #include "app/picture.h"
 #include "app/regional.h"
 #include "core/failure.h"
+#include "windows/drawn_list.h"
 #include "windows/localised.h"
 #include "windows/message_watch.h"
 #include "windows/scratch_dir.h"
@@ -335,9 +336,12 @@ void FrameTest::rescalesOnAScreenOfAnotherDpi() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.windowHandle()->setScreen(ordinary);
     QTRY_COMPARE(window.title->font().pixelSize(), 16);
+    QCOMPARE(popupRowFault(window.unit, 2, 18), QString());
 
     window.windowHandle()->setScreen(dense);
     QTRY_COMPARE(window.title->font().pixelSize(), 24);
+    // The drop-down's rows follow, though it was drawn on the other screen.
+    QCOMPARE(popupRowFault(window.unit, 2, 28), QString());
     QCOMPARE(window.input->geometry(), QRect(120, 67, 120, 37));
     QCOMPARE(window.size(), QSize(480, 360));
     QCOMPARE(window.picture->size(), QSize(293, 234));

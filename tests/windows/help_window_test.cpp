@@ -1,9 +1,11 @@
 #include "app/design.h"
 #include "windows/ferrovane_u4/ferrovane_u4.h"
+#include "windows/ferrovane_u4/help_font.h"
 #include "windows/message_watch.h"
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,15 +14,20 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <utility>
 
 // The help window on its own, owned by a stand-in for the main window.
 class HelpWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init() {
         owner_ = std::make_unique<QWidget>();
         help_ = new TfHelp(owner_.get());
@@ -35,6 +42,9 @@ private slots:
     void controlsAsDesigned();
     void helpTextBoxIsReadOnlyAndScrolls();
     void helpTextIsFixedWidthAtEveryScale();
+    void helpFaceHasOneWidthWhateverTheDesktopOffers_data();
+    void helpFaceHasOneWidthWhateverTheDesktopOffers();
+    void underlinesAreAsWideAsTheirHeadings();
     void showsTheRewrittenText_data();
     void showsTheRewrittenText();
     void onlyCloseIsATabStop();
@@ -117,12 +127,19 @@ void HelpWindowTest::helpTextBoxIsReadOnlyAndScrolls() {
     QCOMPARE(memo->horizontalScrollBar()->maximum(), 0);
 }
 
+// CTest runs this again under a desktop theme that offers a proportional
+// face for fixed-width text, and says so here.
+void HelpWindowTest::initTestCase() {
+    if (const QString offered = qEnvironmentVariable("FERROVANE_OFFERED_FIXED_FACE"); !offered.isEmpty())
+        QCOMPARE(QFontDatabase::systemFont(QFontDatabase::FixedFont).family(), offered);
+}
+
 void HelpWindowTest::helpTextIsFixedWidthAtEveryScale() {
-    const QString expected = QFontDatabase::hasFamily(QStringLiteral("Consolas"))
-                                 ? QStringLiteral("Consolas")
-                                 : QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+    showHelp();
     QPlainTextEdit* memo = help_->Memo1;
-    QCOMPARE(memo->font().family(), expected);
+    const QString face = memo->font().family();
+    if (QFontDatabase::hasFamily(QStringLiteral("Consolas")))
+        QCOMPARE(face, QStringLiteral("Consolas"));
     // What the user sees, whatever the face claims about its own pitch.
     const QFontMetrics metrics(memo->font());
     QCOMPARE(metrics.horizontalAdvance(u'i'), metrics.horizontalAdvance(u'M'));
@@ -130,8 +147,88 @@ void HelpWindowTest::helpTextIsFixedWidthAtEveryScale() {
     QCOMPARE(memo->font().pixelSize(), px(17));
 
     design::rescale(help_);
-    QCOMPARE(memo->font().family(), expected);
+    QCOMPARE(memo->font().family(), face);
     QCOMPARE(memo->font().pixelSize(), px(17));
+}
+
+void HelpWindowTest::helpFaceHasOneWidthWhateverTheDesktopOffers_data() {
+    QTest::addColumn<QString>("offered");
+    QTest::addColumn<bool>("kept");  // where there is no Consolas
+    // A theme without fonts of its own hands out its sans face.
+    QTest::newRow("proportional sans") << "DejaVu Sans" << false;
+    QTest::newRow("proportional serif") << "DejaVu Serif" << false;
+    QTest::newRow("face not installed") << "No Such Face" << false;
+    QTest::newRow("fixed-width face") << "Liberation Mono" << true;
+}
+
+void HelpWindowTest::helpFaceHasOneWidthWhateverTheDesktopOffers() {
+    QFETCH(QString, offered);
+    QFETCH(bool, kept);
+    const QFont font = helpTextFont(QFont(offered, 10), 13);
+    QCOMPARE(font.pixelSize(), 13);
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(u'M');
+    for (const QChar character : QStringView(u"i-= W.("))
+        QVERIFY2(metrics.horizontalAdvance(character) == width,
+                 qPrintable(QStringLiteral("'%1' in %2").arg(character).arg(QFontInfo(font).family())));
+    if (QFontDatabase::hasFamily(QStringLiteral("Consolas")))
+        QCOMPARE(QFontInfo(font).family(), QStringLiteral("Consolas"));
+    else if (kept)
+        QCOMPARE(QFontInfo(font).family(), offered);
+}
+
+namespace {
+
+// The columns of the ink drawn in the line of the help text that begins
+// the block, in pixels of the screen; the block must be in view.
+std::pair<int, int> inkColumns(QPlainTextEdit* memo, const QImage& drawn, int block) {
+    const QRect line = memo->cursorRect(QTextCursor(memo->document()->findBlockByNumber(block)));
+    const double ratio = drawn.devicePixelRatio();
+    int left = drawn.width();
+    int right = -1;
+    for (int y = int(line.top() * ratio); y < int(line.bottom() * ratio) && y < drawn.height(); ++y) {
+        const QColor behind = drawn.pixelColor(0, y);
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QColor color = drawn.pixelColor(x, y);
+            if (std::abs(color.lightness() - behind.lightness()) > 64) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return {left, right};
+}
+
+}  // namespace
+
+// Each heading's line of dashes or equals signs ends under the heading's
+// end, as drawn: what a proportional face would not do.
+void HelpWindowTest::underlinesAreAsWideAsTheirHeadings() {
+    showHelp();
+    QPlainTextEdit* memo = help_->Memo1;
+    const QStringList lines = memo->toPlainText().split(u'\n');
+    const int cell = int(std::ceil(QFontMetricsF(memo->font()).horizontalAdvance(u'M') * memo->devicePixelRatioF()));
+    int underlines = 0;
+    for (int i = 1; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        if (line.isEmpty() || (line != QString(line.size(), u'-') && line != QString(line.size(), u'=')))
+            continue;
+        ++underlines;
+        QTextCursor cursor(memo->document()->findBlockByNumber(i));
+        memo->setTextCursor(cursor);
+        memo->centerCursor();
+        const QImage drawn = memo->viewport()->grab().toImage();
+        const auto [headingLeft, headingRight] = inkColumns(memo, drawn, i - 1);
+        const auto [left, right] = inkColumns(memo, drawn, i);
+        QVERIFY2(std::abs(left - headingLeft) < cell && std::abs(right - headingRight) < cell,
+                 qPrintable(QStringLiteral("\"%1\" drawn from %2 to %3, its underline from %4 to %5")
+                                .arg(lines[i - 1])
+                                .arg(headingLeft)
+                                .arg(headingRight)
+                                .arg(left)
+                                .arg(right)));
+    }
+    QCOMPARE(underlines, 8);
 }
 
 void HelpWindowTest::showsTheRewrittenText_data() {

@@ -7,6 +7,7 @@
 #include "app/design.h"
 #include "app/picture.h"
 #include "app/windows.h"
+#include "windows/drawn_list.h"
 #include "windows/ferrovane_u1/ferrovane_u1.h"
 #include "windows/ferrovane_u2/ferrovane_u2.h"
 #include "windows/ferrovane_u3/ferrovane_u3.h"
@@ -183,6 +184,8 @@ private slots:
     void scalesByTheScreensDpi();
     void nothingOverlapsOrIsCut_data();
     void nothingOverlapsOrIsCut();
+    void listsDrawTheirRowsAsDesigned_data();
+    void listsDrawTheirRowsAsDesigned();
 
 private:
     QWidget* arrange();
@@ -308,6 +311,27 @@ void ScreensTest::nothingOverlapsOrIsCut() {
                               .arg(b->width())
                               .arg(b->height());
         }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void ScreensTest::listsDrawTheirRowsAsDesigned_data() {
+    scalesByTheScreensDpi_data();
+}
+
+// What the drop-downs draw: rows of 23 design units, their text centred.
+void ScreensTest::listsDrawTheirRowsAsDesigned() {
+    QWidget* window = arrange();
+    QVERIFY(window);
+    const int rowHeight = px(23, design::scaleOf(window));
+    QStringList faults;
+    for (QComboBox* list : window->findChildren<QComboBox*>()) {
+        // The last row the drop-down shows without scrolling: all the rows
+        // above it take their part in where it is drawn.
+        const int row = std::min(list->count(), list->maxVisibleItems()) - 1;
+        if (list->isVisibleTo(window))
+            if (QString fault = popupRowFault(list, row, rowHeight); !fault.isEmpty())
+                faults << fault;
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }

@@ -3,7 +3,9 @@
 #include "app/design.h"
 #include "app/handlers.h"
 #include "core/help_text.h"
+#include "windows/ferrovane_u4/help_font.h"
 
+#include <QEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -26,17 +28,29 @@ const design::Control<TfHelp> kControls[] = {
     {&TfHelp::btClose, {"btClose", {850, 500, 94, 31}, "Close", 0}},
 };
 
-// The formulas are lined up for a fixed-width face. Only the face is taken
-// from here: the pixel height stays the design's, and rescaling the window
-// later changes nothing but that height.
-QFont helpTextFont(const QFont& designed) {
-    const QString consolas = QStringLiteral("Consolas");
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    if (QFontDatabase::hasFamily(consolas))
-        font.setFamily(consolas);
-    font.setPixelSize(designed.pixelSize());
-    return font;
-}
+// The help text's face is chosen when the window is first shown: telling
+// whether a face really has one width loads the face, and start-up need not
+// wait for that in a window that starts hidden. Only the face is chosen: the
+// pixel height stays the design's, and rescaling the window changes nothing
+// but that height.
+class FaceOnFirstShow : public QObject {
+public:
+    explicit FaceOnFirstShow(QPlainTextEdit* text) : QObject(text), text_(text) { text->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == text_ && event->type() == QEvent::Show) {
+            text_->removeEventFilter(this);
+            text_->setFont(
+                helpTextFont(QFontDatabase::systemFont(QFontDatabase::FixedFont), text_->font().pixelSize()));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPlainTextEdit* text_;
+};
 
 // The scrolling of the text that a key asks for, if any.
 std::optional<QAbstractSlider::SliderAction> scrollingOf(const QKeyEvent* key) {
@@ -68,7 +82,7 @@ std::optional<QAbstractSlider::SliderAction> scrollingOf(const QKeyEvent* key) {
 TfHelp::TfHelp(QWidget* mainWindow) : QDialog(mainWindow) {
     fHelp = this;
     design::build(*this, *this, kFrame, kControls);
-    Memo1->setFont(helpTextFont(Memo1->font()));
+    new FaceOnFirstShow(Memo1);
     StaticText1->setBuddy(Memo1);  // screen readers name the text after the title
     QWidget* const scrollingFrom[] = {this, Memo1, btClose};
     for (QWidget* control : scrollingFrom)
