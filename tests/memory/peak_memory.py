@@ -1,0 +1,119 @@
+"""Peak memory of the real program started on picture files that are not what they seem.
+
+Runs the program under a private X server in copies of the shipped data
+folder: once as shipped, then with "plates.jpg" (the picture shown at start)
+replaced by one whose header claims 8192 x 8192 pixels, by a sparse file of
+1 GiB, and with the materials file as a named pipe. Each run must show a
+window (the main window or the unexpected-error box) within a few seconds;
+its peak resident memory (VmHWM) is read then and may exceed that of the
+shipped start by at most a few MiB.
+Usage: peak_memory.py PROGRAM DATA_FOLDER
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+MARGIN_KIB = 4 * 1024
+SHOWN_WITHIN_S = 20
+
+
+def with_huge_header(picture):
+    """The picture with the frame header's height and width set to 8192."""
+    data = bytearray(picture)
+    for i in range(len(data) - 9):
+        if data[i] == 0xFF and data[i + 1] in (0xC0, 0xC2):
+            data[i + 5:i + 9] = bytes([0x20, 0x00, 0x20, 0x00])
+            return bytes(data)
+    raise ValueError("no frame header")
+
+
+def prepare(folder, case):
+    plates = os.path.join(folder, "plates.jpg")
+    if case == "header 8192x8192":
+        with open(plates, "rb") as f:
+            patched = with_huge_header(f.read())
+        with open(plates, "wb") as f:
+            f.write(patched)
+    elif case == "sparse file of 1 GiB":
+        with open(plates, "r+b") as f:
+            f.truncate(1 << 30)
+    elif case == "materials file a named pipe":
+        os.remove(os.path.join(folder, "dielectrics.txt"))
+        os.mkfifo(os.path.join(folder, "dielectrics.txt"))
+
+
+def peak_kib(pid):
+    with open("/proc/%d/status" % pid) as status:
+        for line in status:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1])
+    raise RuntimeError("no VmHWM")
+
+
+def run(binary, data, case, env):
+    folder = tempfile.mkdtemp(prefix="ferrovane-memory-")
+    try:
+        for name in os.listdir(data):
+            shutil.copy(os.path.join(data, name), folder)
+        prepare(folder, case)
+        program = subprocess.Popen([binary], cwd=folder, env=env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        try:
+            # Either window: "Ferrovane" or the box titled "ferrovane".
+            found = subprocess.run(["timeout", str(SHOWN_WITHIN_S), "xdotool", "search", "--sync", "--onlyvisible",
+                                    "--pid", str(program.pid), "--name", "^ferrovane$"],
+                                   env=env, capture_output=True, text=True)
+            if found.returncode != 0 or program.poll() is not None:
+                return None
+            # Let the window paint before the peak is read.
+            time.sleep(1)
+            return peak_kib(program.pid)
+        finally:
+            program.kill()
+            program.wait(timeout=10)
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def main():
+    binary, data = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    work = tempfile.mkdtemp(prefix="ferrovane-xvfb-")
+    display_file = os.path.join(work, "display")
+    with open(display_file, "w") as display_out:
+        fd = display_out.fileno()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(fd), "-screen", "0", "1280x1024x24", "-dpi", "96",
+                                 "-nolisten", "tcp"], pass_fds=(fd,), stderr=subprocess.DEVNULL)
+    try:
+        for _ in range(100):
+            if os.path.getsize(display_file) > 0:
+                break
+            time.sleep(0.1)
+        with open(display_file) as f:
+            env = dict(os.environ, DISPLAY=":" + f.read().strip(), QT_QPA_PLATFORM="xcb")
+        normal = run(binary, data, "as shipped", env)
+        if normal is None:
+            print("no window at a normal start")
+            return 1
+        print("as shipped: %d KiB" % normal)
+        failed = 0
+        for case in ("header 8192x8192", "sparse file of 1 GiB", "materials file a named pipe"):
+            peak = run(binary, data, case, env)
+            if peak is None:
+                print("%s: no window within %d s" % (case, SHOWN_WITHIN_S))
+                failed += 1
+                continue
+            verdict = "ok" if peak <= normal + MARGIN_KIB else "TOO MUCH"
+            print("%s: %d KiB (%+d KiB) %s" % (case, peak, peak - normal, verdict))
+            failed += verdict != "ok"
+        return 1 if failed else 0
+    finally:
+        xvfb.kill()
+        xvfb.wait()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
