@@ -3,10 +3,10 @@
 Runs the program under a private X server in copies of the shipped data
 folder: once as shipped, then with "plates.jpg" (the picture shown at start)
 replaced by one whose header claims 8192 x 8192 pixels, by a sparse file of
-1 GiB, and with the materials file as a named pipe. Each run must show a
-window (the main window or the unexpected-error box) within a few seconds;
-its peak resident memory (VmHWM) is read then and may exceed that of the
-shipped start by at most a few MiB.
+1 GiB, and with the materials file as a named pipe. Each run must show its
+main window within a few seconds, after an unexpected-error box answered with
+OK where the files are refused; its peak resident memory (VmHWM) is read then
+and may exceed that of the shipped start by at most a few MiB.
 Usage: peak_memory.py PROGRAM DATA_FOLDER
 """
 import os
@@ -53,6 +53,26 @@ def peak_kib(pid):
     raise RuntimeError("no VmHWM")
 
 
+def main_window_shown(program, env):
+    """Waits for the main window, answering an unexpected-error box on the way with OK."""
+    deadline = time.monotonic() + SHOWN_WITHIN_S
+    while time.monotonic() < deadline and program.poll() is None:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.pid), "--name", "."],
+                               env=env, capture_output=True, text=True)
+        for window in found.stdout.split():
+            name = subprocess.run(["xdotool", "getwindowname", window], env=env, capture_output=True,
+                                  text=True).stdout.strip()
+            if name == "Ferrovane":
+                return True
+            # The box is titled with the program file's name.
+            if name == "ferrovane":
+                # OK is the box's default button.
+                subprocess.run(["xdotool", "windowfocus", "--sync", window, "key", "Return"], env=env,
+                               capture_output=True)
+        time.sleep(0.1)
+    return False
+
+
 def run(binary, data, case, env):
     folder = tempfile.mkdtemp(prefix="ferrovane-memory-")
     try:
@@ -62,11 +82,7 @@ def run(binary, data, case, env):
         program = subprocess.Popen([binary], cwd=folder, env=env, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)
         try:
-            # Either window: "Ferrovane" or the box titled "ferrovane".
-            found = subprocess.run(["timeout", str(SHOWN_WITHIN_S), "xdotool", "search", "--sync", "--onlyvisible",
-                                    "--pid", str(program.pid), "--name", "^ferrovane$"],
-                                   env=env, capture_output=True, text=True)
-            if found.returncode != 0 or program.poll() is not None:
+            if not main_window_shown(program, env):
                 return None
             # Let the window paint before the peak is read.
             time.sleep(1)
