@@ -6,7 +6,8 @@ replaced by one whose header claims 8192 x 8192 pixels, by a sparse file of
 1 GiB, and with the materials file as a named pipe. Each run must show its
 main window within a few seconds, after an unexpected-error box answered with
 OK where the files are refused; its peak resident memory (VmHWM) is read then
-and may exceed that of the shipped start by at most a few MiB.
+and may exceed that of the shipped start, or of a start without "plates.jpg"
+(which shows the same box), by at most a few MiB.
 Usage: peak_memory.py PROGRAM DATA_FOLDER
 """
 import os
@@ -40,6 +41,8 @@ def prepare(folder, case):
     elif case == "sparse file of 1 GiB":
         with open(plates, "r+b") as f:
             f.truncate(1 << 30)
+    elif case == "picture missing":
+        os.remove(plates)
     elif case == "materials file a named pipe":
         os.remove(os.path.join(folder, "dielectrics.txt"))
         os.mkfifo(os.path.join(folder, "dielectrics.txt"))
@@ -110,18 +113,22 @@ def main():
         with open(display_file) as f:
             env = dict(os.environ, DISPLAY=":" + f.read().strip(), QT_QPA_PLATFORM="xcb")
         normal = run(binary, data, "as shipped", env)
-        if normal is None:
-            print("no window at a normal start")
+        # The same start with the unexpected-error box, which costs memory
+        # of its own (some 5 MiB under AddressSanitizer).
+        boxed = run(binary, data, "picture missing", env)
+        if normal is None or boxed is None:
+            print("no main window at a start with the shipped files, or without plates.jpg")
             return 1
         print("as shipped: %d KiB" % normal)
+        print("picture missing: %d KiB (%+d KiB)" % (boxed, boxed - normal))
         failed = 0
         for case in ("header 8192x8192", "sparse file of 1 GiB", "materials file a named pipe"):
             peak = run(binary, data, case, env)
             if peak is None:
-                print("%s: no window within %d s" % (case, SHOWN_WITHIN_S))
+                print("%s: no main window within %d s" % (case, SHOWN_WITHIN_S))
                 failed += 1
                 continue
-            verdict = "ok" if peak <= normal + MARGIN_KIB else "TOO MUCH"
+            verdict = "ok" if peak <= max(normal, boxed) + MARGIN_KIB else "TOO MUCH"
             print("%s: %d KiB (%+d KiB) %s" % (case, peak, peak - normal, verdict))
             failed += verdict != "ok"
         return 1 if failed else 0
