@@ -68,7 +68,7 @@ def main_window_shown(program, env):
             if name == "Ferrovane":
                 return True
             # The box is titled with the program file's name.
-            if name == "ferrovane":
+            if name == os.path.basename(program.args[0]):
                 # OK is the box's default button.
                 subprocess.run(["xdotool", "windowfocus", "--sync", window, "key", "Return"], env=env,
                                capture_output=True)
