@@ -2,12 +2,22 @@
 
 #include "core/failure.h"
 #include "core/jpeg.h"
+#include "core/regular_file.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
 
 namespace picture {
 namespace {
@@ -40,25 +50,75 @@ QString descriptionOf(const QString& name) {
     return QFileInfo(name).fileName();
 }
 
-QByteArray readFile(const QString& path, const QString& fileName) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ferrovane::Failure("Unable to open file \"" + fileName.toStdString() + "\"");
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw ferrovane::Failure(file.errorString().toStdString());
+// The program's pictures are under 8 KB; even uncompressed, what a box can
+// show on a 288-dpi screen (586 x 468 pixels) is 0.8 MiB, and a JPEG is
+// smaller than that. A larger file is no picture of the program and is
+// refused before it is read.
+constexpr std::uint64_t kMaxFileSize = 1 << 20;
+
+std::string tooLarge(const std::string& name) {
+    return "\"" + name + "\" is too large for a picture (more than 1 MiB)";
+}
+
+std::vector<std::uint8_t> readFile(const QString& fileName) {
+    const std::string name = fileName.toStdString();
+    ferrovane::RegularFile file(QFile::encodeName(fileName).toStdString(),
+                                [&name](int) { return "Unable to open file \"" + name + "\""; });
+    if (file.size() > kMaxFileSize)
+        throw ferrovane::Failure(tooLarge(name));
+    // The size is only what the file had when it was opened: it may grow, or
+    // be a file of the system that says 0 and gives more.
+    std::vector<std::uint8_t> bytes(file.size() + 1);
+    std::size_t filled = 0;
+    while (std::size_t count = file.read(reinterpret_cast<char*>(bytes.data()) + filled, bytes.size() - filled)) {
+        filled += count;
+        if (filled > kMaxFileSize)
+            throw ferrovane::Failure(tooLarge(name));
+        if (filled == bytes.size())
+            bytes.resize(std::min<std::size_t>(bytes.size() * 2, kMaxFileSize + 1));
+    }
+    bytes.resize(filled);
     return bytes;
+}
+
+QByteArray readBuiltIn(const QString& resource) {
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ferrovane::Failure("Unable to open file \"" + resource.toStdString() + "\"");
+    return file.readAll();
+}
+
+// How much of a picture the box can show, in device pixels: its size on the
+// screen it is on, or on any screen of another dpi that the window may move
+// to, where the design scales the box by that dpi (give or take a pixel of
+// rounding at its edges).
+ferrovane::PixelSize visibleIn(const QLabel* box) {
+    const QScreen* here = box->screen();
+    if (!here)
+        return {box->width(), box->height()};
+    double factor = box->devicePixelRatioF();
+    int slack = 0;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const double there = screen->logicalDotsPerInchY() / here->logicalDotsPerInchY() * screen->devicePixelRatio();
+        if (screen != here && there > factor) {
+            factor = there;
+            slack = 1;
+        }
+    }
+    return {static_cast<int>(std::ceil(box->width() * factor)) + slack,
+            static_cast<int>(std::ceil(box->height() * factor)) + slack};
 }
 
 // The kind of picture follows the file name's extension; the program's
 // pictures are all JPEG.
-QImage decode(const QString& fileName, const QByteArray& bytes) {
+void checkExtension(const QString& fileName) {
     const QString extension = QFileInfo(fileName).suffix().toLower();
     if (extension != u"jpg" && extension != u"jpeg" && extension != u"jpe" && extension != u"jfif")
         throw ferrovane::Failure("Unknown picture extension (." + extension.toStdString() + ")");
+}
 
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
-    const ferrovane::RgbImage rgb = ferrovane::decodeJpeg({data, static_cast<std::size_t>(bytes.size())});
+QImage decode(std::span<const std::uint8_t> bytes, ferrovane::PixelSize visible) {
+    const ferrovane::RgbImage rgb = ferrovane::decodeJpeg(bytes, visible);
     QImage image(rgb.width, rgb.height, QImage::Format_RGB888);
     const std::size_t stride = std::size_t(rgb.width) * 3;
     for (int row = 0; row < rgb.height; ++row)
@@ -66,11 +126,10 @@ QImage decode(const QString& fileName, const QByteArray& bytes) {
     return image;
 }
 
-void show(QLabel* box, const QString& path, const QString& fileName) {
-    QPixmap pixmap = QPixmap::fromImage(decode(fileName, readFile(path, fileName)));
-    box->setPixmap(pixmap);
+void show(QLabel* box, const QImage& image, const QString& name) {
+    box->setPixmap(QPixmap::fromImage(image));
     followScreen(box);
-    box->setAccessibleDescription(descriptionOf(fileName));
+    box->setAccessibleDescription(descriptionOf(name));
 }
 
 }  // namespace
@@ -90,12 +149,22 @@ QImage shown(const QLabel* box) {
     return box->pixmap().toImage();
 }
 
+// A file is refused before it is read when it is no regular file or too
+// large, and only the part the box can show is decoded: a picture file never
+// costs more than the box it is shown in.
 void load(QLabel* box, const QString& fileName) {
-    show(box, fileName, fileName);
+    const std::vector<std::uint8_t> bytes = readFile(fileName);
+    checkExtension(fileName);
+    show(box, decode(bytes, visibleIn(box)), fileName);
 }
 
+// Built-in pictures are shown whole: they are the program's own, and a
+// design shows them before its boxes have their size.
 void showBuiltIn(QLabel* box, const QString& resource) {
-    show(box, resource, resource);
+    const QByteArray bytes = readBuiltIn(resource);
+    checkExtension(resource);
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+    show(box, decode({data, static_cast<std::size_t>(bytes.size())}, {}), resource);
 }
 
 }  // namespace picture

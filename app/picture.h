@@ -12,10 +12,14 @@ class QLabel;
 // blur its thin lines and small labels.
 namespace picture {
 
-// Loads a picture file named without folder from the working directory.
-// The file is read and decoded completely before the box changes, so on any
-// failure the box keeps its picture. Throws ferrovane::Failure with
-// "Unable to open file \"NAME\"" or the decoder's message.
+// Loads a picture file named without folder from the working directory,
+// decoding only the top-left part that the box can show. The file is read
+// and decoded completely before the box changes, so on any failure the box
+// keeps its picture. Throws ferrovane::Failure with
+// "Unable to open file \"NAME\"", "\"NAME\" is not a regular file" (at
+// once, for a folder, pipe or device), "\"NAME\" is too large for a picture
+// (more than 1 MiB)" (before reading it), or the decoder's message, also for
+// a picture that could only be decoded in part.
 void load(QLabel* box, const QString& fileName);
 
 // Shows a built-in picture compiled into the program (a Qt resource path),

@@ -1,12 +1,10 @@
 #include "core/dielectrics.h"
 
 #include <cerrno>
-#include <cstdio>
-#include <memory>
-#include <system_error>
 
 #include "core/failure.h"
 #include "core/numbers.h"
+#include "core/regular_file.h"
 #include "core/subscripts.h"
 
 namespace ferrovane {
@@ -53,14 +51,6 @@ void addRecord(TDielectrics& dielectrics, std::string_view line) {
     if (auto point = constant.find('.'); point != std::string::npos)
         constant.erase(point, 1);
     entry.Kappa = static_cast<double>(readWhole(constant)) / hundredThousandths;
-}
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-std::string errorText(int code) {
-    return std::system_category().message(code);
 }
 
 // The number of bytes of the UTF-8 character that ends text: a lead byte
@@ -118,19 +108,9 @@ void readDielectricRecords(TDielectrics& Dielectrics, const ByteReader& read) {
 
 void ReadDielectrics(TDielectrics& Dielectrics, const std::string& fileName) {
     Dielectrics.clear();
-    errno = 0;
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(fileName.c_str(), "rb"));
-    if (!file) {
-        int code = errno;
-        throw Failure(code == ENOENT || code == 0 ? "File not found" : errorText(code));
-    }
-    readDielectricRecords(Dielectrics, [&file](char* buffer, std::size_t size) {
-        errno = 0;
-        std::size_t count = std::fread(buffer, 1, size, file.get());
-        if (count == 0 && std::ferror(file.get()))
-            throw Failure(errorText(errno));
-        return count;
-    });
+    RegularFile file(fileName,
+                     [](int code) { return code == ENOENT || code == 0 ? "File not found" : systemText(code); });
+    readDielectricRecords(Dielectrics, [&file](char* buffer, std::size_t size) { return file.read(buffer, size); });
 }
 
 std::string dielectricListItem(std::string_view name, std::string_view category) {

@@ -29,8 +29,9 @@ using TDielectrics = std::vector<TDielectric>;
 // are skipped, a Ctrl-Z ends the file.
 //
 // Throws Failure with "File not found", the C library's text for any other
-// failure to open or read, or "\"<field>\" is an invalid integer" for a
-// constant that does not read. Dielectrics is emptied first and then grows
+// failure to open or read, "\"<fileName>\" is not a regular file" at once
+// for a folder, a pipe or a device, or "\"<field>\" is an invalid integer"
+// for a constant that does not read. Dielectrics is emptied first and then grows
 // line by line, so it keeps what was read before a failure, including the
 // failing line's entry with its name, its code and a Kappa of 0.
 void ReadDielectrics(TDielectrics& Dielectrics, const std::string& fileName = "dielectrics.txt");

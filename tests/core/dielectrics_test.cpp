@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "core/failure.h"
+#include "deadline.h"
 
 namespace ferrovane {
 namespace {
@@ -331,12 +333,35 @@ TEST_F(ReadDielectricsFile, MissingFileIsNotFoundAndLeavesTheListEmpty) {
 }
 
 TEST_F(ReadDielectricsFile, ReadErrorGivesTheRunTimesText) {
-    // A folder opens for reading but fails on the first read.
-    std::filesystem::create_directory(folder_ / "dielectrics.txt");
+    // The process's own memory is a regular file that fails on reading its
+    // first page, which is never mapped.
     TDielectrics dielectrics{{"left over", "NM", 3}};
-    EXPECT_EQ(failureOf([&] { ReadDielectrics(dielectrics, (folder_ / "dielectrics.txt").string()); }),
-              std::system_category().message(EISDIR));
+    EXPECT_EQ(failureOf([&] { ReadDielectrics(dielectrics, "/proc/self/mem"); }), std::system_category().message(EIO));
     EXPECT_TRUE(dielectrics.empty());
+}
+
+// Only a regular file is read, and anything else is refused at once,
+// without waiting for a pipe's writer or reading a device without end.
+TEST_F(ReadDielectricsFile, WhatIsNotARegularFileIsRefusedAtOnce) {
+    const struct {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+    } kinds[] = {
+        {"folder", [](const auto& path) { std::filesystem::create_directory(path); }},
+        {"named pipe", [](const auto& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"link to endless zeros", [](const auto& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const std::filesystem::path path = folder_ / kind.name / "dielectrics.txt";
+        std::filesystem::create_directory(path.parent_path());
+        kind.make(path);
+        TDielectrics dielectrics{{"left over", "NM", 3}};
+        Deadline deadline(10);
+        EXPECT_EQ(failureOf([&] { ReadDielectrics(dielectrics, path.string()); }),
+                  "\"" + path.string() + "\" is not a regular file");
+        EXPECT_TRUE(dielectrics.empty());
+    }
 }
 
 TEST_F(ReadDielectricsFile, BadConstantKeepsTheEntriesReadBefore) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -33,11 +34,44 @@ TEST(DecodeJpeg, ShippedPictureDecodesToItsSize) {
     EXPECT_GT(image.rgb.back(), 240);
 }
 
-TEST(DecodeJpeg, TruncatedPictureStillDecodes) {
-    std::vector<std::uint8_t> data = shippedPicture("plates.jpg");
-    data.resize(data.size() * 2 / 3);
-    EXPECT_EQ(ferrovane::decodeJpeg(data).width, 244);
+struct Visible {
+    const char* name;
+    const char* picture;
+    ferrovane::PixelSize visible;
+    int width;  // of the part decoded
+    int height;
+};
+
+class DecodeJpegPart : public testing::TestWithParam<Visible> {};
+
+// Only the visible part is decoded, and it is exactly the top-left of the
+// whole picture, up to its last column and row, where the decoder's blocks
+// and its smoothing of colour end.
+TEST_P(DecodeJpegPart, IsTheTopLeftOfTheWholePicture) {
+    const std::vector<std::uint8_t> data = shippedPicture(GetParam().picture);
+    const ferrovane::RgbImage whole = ferrovane::decodeJpeg(data);
+    const ferrovane::RgbImage part = ferrovane::decodeJpeg(data, GetParam().visible);
+    ASSERT_EQ(part.width, GetParam().width);
+    ASSERT_EQ(part.height, GetParam().height);
+    ASSERT_EQ(part.rgb.size(), std::size_t(part.width) * part.height * 3);
+    const std::size_t partStride = std::size_t(part.width) * 3;
+    const std::size_t wholeStride = std::size_t(whole.width) * 3;
+    for (int row = 0; row < part.height; ++row) {
+        const auto* wholeRow = whole.rgb.data() + wholeStride * row;
+        ASSERT_TRUE(std::equal(wholeRow, wholeRow + partStride, part.rgb.data() + partStride * row)) << "row " << row;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DecodeJpegPart,
+                         testing::Values(Visible{"BoxAt96Dpi", "plates.jpg", {195, 156}, 195, 156},
+                                         Visible{"WiderThanHigh", "parallel.jpg", {195, 156}, 195, 143},
+                                         Visible{"OddCorner", "sphere.jpg", {17, 9}, 17, 9},
+                                         Visible{"OnePixel", "plates.jpg", {1, 1}, 1, 1},
+                                         Visible{"OneColumn", "cylinder.jpg", {1, 1000}, 1, 195},
+                                         Visible{"OneRow", "cylinder.jpg", {1000, 1}, 244, 1},
+                                         Visible{"NothingVisibleStillOnePixel", "charge.jpg", {0, 0}, 1, 1},
+                                         Visible{"BoxLargerThanThePicture", "plates.jpg", {293, 234}, 244, 195}),
+                         [](const testing::TestParamInfo<Visible>& info) { return info.param.name; });
 
 struct Broken {
     const char* name;
@@ -51,18 +85,32 @@ TEST_P(DecodeJpegFailure, ThrowsTheDecodersMessage) {
     EXPECT_EQ(failureOf(GetParam().data), GetParam().message);
 }
 
-std::vector<std::uint8_t> withHugeFrame() {
+// The picture with its frame header claiming side x side pixels.
+std::vector<std::uint8_t> withHugeFrame(unsigned side) {
     std::vector<std::uint8_t> data = shippedPicture("plates.jpg");
     for (std::size_t i = 0; i + 9 < data.size(); ++i) {
         if (data[i] == 0xFF && (data[i + 1] == 0xC0 || data[i + 1] == 0xC2)) {
-            // height and width 60000, within the format's limit
             for (std::size_t b = i + 5; b < i + 9; b += 2) {
-                data[b] = 0xEA;
-                data[b + 1] = 0x60;
+                data[b] = static_cast<std::uint8_t>(side >> 8);
+                data[b + 1] = static_cast<std::uint8_t>(side);
             }
             break;
         }
     }
+    return data;
+}
+
+std::vector<std::uint8_t> firstBytes(const std::string& name, std::size_t count) {
+    std::vector<std::uint8_t> data = shippedPicture(name);
+    data.resize(count);
+    return data;
+}
+
+// A restart marker in the middle of the picture's data, where the picture
+// has no restart intervals: the data after it are out of step.
+std::vector<std::uint8_t> withMarkerInTheMiddle() {
+    std::vector<std::uint8_t> data = shippedPicture("plates.jpg");
+    data.insert(data.begin() + static_cast<std::ptrdiff_t>(data.size() / 2), {0xFF, 0xD0});
     return data;
 }
 
@@ -71,7 +119,16 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Broken{"Empty", {}, "Empty input file"},
                     Broken{"NotJpeg", {'n', 'o', ' ', 'p', 'i', 'c'}, "Not a JPEG file: starts with 0x6e 0x6f"},
                     Broken{"StartOfImageOnly", {0xFF, 0xD8}, "JPEG datastream contains no image"},
-                    Broken{"HugeFrame", withHugeFrame(), "Picture too large (60000x60000)"}),
+                    // 60000 is within the format's limit of 65535.
+                    Broken{"HugeFrame", withHugeFrame(60000), "Picture too large (60000x60000)"},
+                    Broken{"HeaderOf8192x8192", withHugeFrame(8192), "Picture too large (8192x8192)"},
+                    // Pictures cut short or damaged would be drawn half grey
+                    // or smeared: the decoder's warnings are failures.
+                    Broken{"PlatesFirst1500Bytes", firstBytes("plates.jpg", 1500), "Premature end of JPEG file"},
+                    Broken{"PlatesFirst3072Bytes", firstBytes("plates.jpg", 3072), "Premature end of JPEG file"},
+                    Broken{"SeriesWithoutItsEndMarker", firstBytes("series.jpg", 3704), "Premature end of JPEG file"},
+                    Broken{"MarkerInTheMiddle", withMarkerInTheMiddle(),
+                           "Corrupt JPEG data: premature end of data segment"}),
     [](const testing::TestParamInfo<Broken>& info) { return info.param.name; });
 
 }  // namespace

@@ -477,7 +477,7 @@ void CircuitsWindowTest::switchingEmptiesTheResultAndKeepsTheUnit() {
 
     QTest::mouseClick(window_->rbSeries, Qt::LeftButton);
     QVERIFY(window_->rbSeries->isChecked());
-    QCOMPARE(picture::shown(window_->imCalc), imageOf(QStringLiteral("series.jpg")));
+    QCOMPARE(picture::shown(window_->imCalc), imageIn(window_->imCalc, QStringLiteral("series.jpg")));
     QCOMPARE(shown(), QStringLiteral(" nF"));
     QCOMPARE(window_->edCapacitance1->text(), QStringLiteral("100"));
     QCOMPARE(window_->cobUCapacitance2->currentText(), QStringLiteral("nF"));
@@ -489,7 +489,7 @@ void CircuitsWindowTest::switchingEmptiesTheResultAndKeepsTheUnit() {
     QCOMPARE(shown(), localised(u"50.000 nF"));
 
     QTest::mouseClick(window_->rbParallel, Qt::LeftButton);
-    QCOMPARE(picture::shown(window_->imCalc), imageOf(QStringLiteral("parallel.jpg")));
+    QCOMPARE(picture::shown(window_->imCalc), imageIn(window_->imCalc, QStringLiteral("parallel.jpg")));
     QCOMPARE(shown(), QStringLiteral(" nF"));
     QTest::mouseClick(window_->btCalc, Qt::LeftButton);
     QCOMPARE(shown(), localised(u"200.000 nF"));
@@ -504,7 +504,7 @@ void CircuitsWindowTest::eachButtonReactsOnlyWhenSelected() {
         ScratchDir onlySeries;
         onlySeries.copyData(QStringLiteral("series.jpg"));
         window_->rbSeries->click();
-        QCOMPARE(picture::shown(window_->imCalc), imageOf(QStringLiteral("series.jpg")));
+        QCOMPARE(picture::shown(window_->imCalc), imageIn(window_->imCalc, QStringLiteral("series.jpg")));
     }
     {
         ScratchDir onlyParallel;
@@ -512,7 +512,7 @@ void CircuitsWindowTest::eachButtonReactsOnlyWhenSelected() {
         window_->rbSeries->setFocus();
         QTest::keyClick(window_->rbSeries, Qt::Key_Left);
         QVERIFY(window_->rbParallel->isChecked());
-        QCOMPARE(picture::shown(window_->imCalc), imageOf(QStringLiteral("parallel.jpg")));
+        QCOMPARE(picture::shown(window_->imCalc), imageIn(window_->imCalc, QStringLiteral("parallel.jpg")));
     }
 }
 
@@ -544,7 +544,7 @@ void CircuitsWindowTest::keepsItsStateAcrossCloseAndReopen() {
         QCOMPARE(window_->cobUCapacitance1->currentText(), QStringLiteral("nF"));
         QCOMPARE(window_->cobUCapacitance2->currentText(), kMicro);
         QVERIFY(window_->rbSeries->isChecked());
-        QCOMPARE(picture::shown(window_->imCalc), imageOf(QStringLiteral("series.jpg")));
+        QCOMPARE(picture::shown(window_->imCalc), imageIn(window_->imCalc, QStringLiteral("series.jpg")));
         QCOMPARE(shown(), localised(u"5.000 nF"));
     };
     bool wasModal = false;

@@ -308,13 +308,13 @@ void DcWindowTest::arrowKeysSwitchTheChoice() {
     dc_->rbCharge->setFocus();
     QTest::keyClick(dc_->rbCharge, Qt::Key(key));
     QVERIFY(dc_->rbDischarge->isChecked());
-    QCOMPARE(picture::shown(dc_->imCalc), imageOf(QStringLiteral("discharge.jpg")));
+    QCOMPARE(picture::shown(dc_->imCalc), imageIn(dc_->imCalc, QStringLiteral("discharge.jpg")));
     QTEST(focus()->objectName(), "focus");
 
     dc_->rbDischarge->setFocus();
     QTest::keyClick(dc_->rbDischarge, Qt::Key(key));
     QVERIFY(dc_->rbCharge->isChecked());
-    QCOMPARE(picture::shown(dc_->imCalc), imageOf(QStringLiteral("charge.jpg")));
+    QCOMPARE(picture::shown(dc_->imCalc), imageIn(dc_->imCalc, QStringLiteral("charge.jpg")));
 }
 
 void DcWindowTest::calculates_data() {
@@ -841,7 +841,7 @@ void DcWindowTest::choiceClearsResultsAndLoadsItsPicture() {
     QCOMPARE(dc_->edC->text(), QStringLiteral("470"));
     QCOMPARE(dc_->edT->text(), QStringLiteral("1"));
     QTEST(focus()->objectName(), "focus");
-    QCOMPARE(picture::shown(dc_->imCalc), imageOf(picture));
+    QCOMPARE(picture::shown(dc_->imCalc), imageIn(dc_->imCalc, picture));
     QCOMPARE(dc_->laTCharge->text(), caption);
     QCOMPARE(dc_->rbDischarge->isChecked(), toDischarge);
 }

@@ -5,13 +5,16 @@
 #include "app/picture.h"
 #include "app/regional.h"
 #include "core/failure.h"
+#include "deadline.h"
 #include "windows/drawn_list.h"
 #include "windows/localised.h"
 #include "windows/message_watch.h"
 #include "windows/scratch_dir.h"
+#include "windows/shipped_picture.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +25,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -51,6 +55,34 @@ public:
     QPushButton* calc = nullptr;
 };
 
+// The screens of 96 and 144 dpi, where the test runs on both.
+std::pair<QScreen*, QScreen*> ordinaryAndDenseScreens() {
+    QScreen* ordinary = nullptr;
+    QScreen* dense = nullptr;
+    for (QScreen* screen : QGuiApplication::screens())
+        (screen->logicalDotsPerInchY() > 100 ? dense : ordinary) = screen;
+    return {ordinary, dense};
+}
+
+QByteArray shippedBytes(const QString& name) {
+    QFile file(QStringLiteral(FERROVANE_DATA_DIR "/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The picture with its frame header claiming side x side pixels.
+QByteArray withFrameOf(QByteArray picture, int side) {
+    for (qsizetype i = 0; i + 9 < picture.size(); ++i) {
+        if (picture[i] == '\xFF' && (picture[i + 1] == '\xC0' || picture[i + 1] == '\xC2')) {
+            for (qsizetype at : {i + 5, i + 7}) {
+                picture[at] = char(side >> 8);
+                picture[at + 1] = char(side & 0xFF);
+            }
+            break;
+        }
+    }
+    return picture;
+}
+
 }  // namespace
 
 class FrameTest : public QObject {
@@ -71,6 +103,7 @@ private slots:
     void invalidDataMovesTheFocusFirst();
     void pictureFailuresKeepTheOldPicture_data();
     void pictureFailuresKeepTheOldPicture();
+    void pictureFileFillsTheBoxOnEveryScreen();
     void pictureFileReplacesTheBuiltInOne();
     void editStylesSwitchAsAWhole();
     void scalesGeometryAndFonts();
@@ -231,24 +264,45 @@ void FrameTest::invalidDataMovesTheFocusFirst() {
 }
 
 void FrameTest::pictureFailuresKeepTheOldPicture_data() {
-    QTest::addColumn<QByteArray>("content");  // empty: no file at all
+    QTest::addColumn<QByteArray>("content");  // empty: no file at all, or the impostor
+    QTest::addColumn<int>("impostor");        // a ScratchDir::Impostor, or -1 for the content
     QTest::addColumn<QString>("message");
-    QTest::newRow("missing file") << QByteArray() << "Unable to open file \"plates.jpg\"";
-    QTest::newRow("not a JPEG") << QByteArray("no picture here") << "Not a JPEG file: starts with 0x6e 0x6f";
-    QTest::newRow("empty file") << QByteArray("", 0) << "Empty input file";
-    QTest::newRow("start of image only") << QByteArray("\xFF\xD8", 2) << "JPEG datastream contains no image";
+    using Impostor = ScratchDir::Impostor;
+    const QByteArray plates = shippedBytes(QStringLiteral("plates.jpg"));
+    QTest::newRow("missing file") << QByteArray() << -1 << "Unable to open file \"plates.jpg\"";
+    QTest::newRow("not a JPEG") << QByteArray("no picture here") << -1 << "Not a JPEG file: starts with 0x6e 0x6f";
+    QTest::newRow("empty file") << QByteArray("", 0) << -1 << "Empty input file";
+    QTest::newRow("start of image only") << QByteArray("\xFF\xD8", 2) << -1 << "JPEG datastream contains no image";
+    // Cut short, a picture would be drawn half grey.
+    QTest::newRow("first 1500 bytes") << plates.left(1500) << -1 << "Premature end of JPEG file";
+    QTest::newRow("first 3072 bytes") << plates.left(3072) << -1 << "Premature end of JPEG file";
+    QTest::newRow("header claims 8192x8192") << withFrameOf(plates, 8192) << -1 << "Picture too large (8192x8192)";
+    QTest::newRow("over 1 MiB") << plates + QByteArray(1 << 20, '\0') << -1
+                                << "\"plates.jpg\" is too large for a picture (more than 1 MiB)";
+    QTest::newRow("sparse file of 1 GiB")
+        << QByteArray() << int(Impostor::SparseGiB) << "\"plates.jpg\" is too large for a picture (more than 1 MiB)";
+    QTest::newRow("folder") << QByteArray() << int(Impostor::Folder) << "\"plates.jpg\" is not a regular file";
+    QTest::newRow("named pipe") << QByteArray() << int(Impostor::NamedPipe) << "\"plates.jpg\" is not a regular file";
+    QTest::newRow("link to endless zeros")
+        << QByteArray() << int(Impostor::LinkToEndlessZeros) << "\"plates.jpg\" is not a regular file";
 }
 
+// Whatever stands under the name, loading it ends at once, and the box keeps
+// the picture it had.
 void FrameTest::pictureFailuresKeepTheOldPicture() {
     QFETCH(QByteArray, content);
+    QFETCH(int, impostor);
     QFETCH(QString, message);
     ScratchDir scratch;
-    if (!content.isNull())
+    if (impostor >= 0)
+        scratch.put(QStringLiteral("plates.jpg"), ScratchDir::Impostor(impostor));
+    else if (!content.isNull())
         scratch.write(QStringLiteral("plates.jpg"), content);
     QLabel box;
     picture::showBuiltIn(&box, QStringLiteral(":/designed/calc.jpg"));
     const qint64 before = box.pixmap().cacheKey();
 
+    Deadline deadline(10);
     try {
         picture::load(&box, QStringLiteral("plates.jpg"));
         QFAIL("the picture loaded");
@@ -256,6 +310,35 @@ void FrameTest::pictureFailuresKeepTheOldPicture() {
         QCOMPARE(QString::fromUtf8(failure.what()), message);
     }
     QCOMPARE(box.pixmap().cacheKey(), before);
+}
+
+// A picture box holds the part of its picture that it shows, the pixels of
+// the picture's own top-left corner, also once the window has moved to a
+// screen where the box is larger than where the picture was loaded.
+void FrameTest::pictureFileFillsTheBoxOnEveryScreen() {
+    const auto [ordinary, dense] = ordinaryAndDenseScreens();
+    if (!ordinary || !dense)
+        QSKIP("needs screens of 96 and 144 dpi (the offscreen two_screens.json configuration)");
+    ScratchDir scratch;
+    scratch.copyData(QStringLiteral("sphere.jpg"));
+    const QImage whole = imageOf(QStringLiteral("sphere.jpg"));
+    ProbeWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.windowHandle()->setScreen(ordinary);
+    QTRY_COMPARE(window.picture->size(), QSize(195, 156));
+    picture::load(window.picture, QStringLiteral("sphere.jpg"));
+
+    for (QScreen* screen : {ordinary, dense}) {
+        window.windowHandle()->setScreen(screen);
+        QTRY_COMPARE(design::scaleOf(&window), screen->logicalDotsPerInchY() / 120.0);
+        const QSize box = window.picture->size() * window.picture->devicePixelRatioF();
+        const QImage shown = picture::shown(window.picture);
+        QVERIFY2(shown.width() >= std::min(box.width(), whole.width()) &&
+                     shown.height() >= std::min(box.height(), whole.height()),
+                 qPrintable(screen->name()));
+        QCOMPARE(shown, whole.copy(QRect(QPoint(), shown.size())));
+    }
 }
 
 void FrameTest::pictureFileReplacesTheBuiltInOne() {
@@ -325,10 +408,7 @@ void FrameTest::scalesGeometryAndFonts() {
 }
 
 void FrameTest::rescalesOnAScreenOfAnotherDpi() {
-    QScreen* ordinary = nullptr;
-    QScreen* dense = nullptr;
-    for (QScreen* screen : QGuiApplication::screens())
-        (screen->logicalDotsPerInchY() > 100 ? dense : ordinary) = screen;
+    const auto [ordinary, dense] = ordinaryAndDenseScreens();
     if (!ordinary || !dense)
         QSKIP("needs screens of 96 and 144 dpi (the offscreen two_screens.json configuration)");
     ProbeWindow window;

@@ -92,7 +92,7 @@ void MainWindowMaterialsTest::failedReadLeavesTheDesign_data() {
     QTest::addColumn<QByteArrayList>("names");  // the materials read before the failure, as bytes
 
     QTest::newRow("missing file") << false << QByteArray() << "File not found" << QByteArrayList{};
-    QTest::newRow("read error") << true << QByteArray() << "Is a directory" << QByteArrayList{};
+    QTest::newRow("folder") << true << QByteArray() << "\"dielectrics.txt\" is not a regular file" << QByteArrayList{};
     QTest::newRow("bad constant after two materials")
         << false
         << record("Vacuum", "NM", "1.00000") + record("Air", "NM", "1.00059") + record("Glass", "NM", "2.500   ")

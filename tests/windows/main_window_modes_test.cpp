@@ -167,7 +167,7 @@ void MainWindowModesTest::shapeArrangements() {
     if (!captions[2].isEmpty())
         QCOMPARE(captionOf("laParam2"), captions[2]);
     QCOMPARE(captionOf("laParam5"), captions[3]);
-    QCOMPARE(fFerrovane->imCalc->pixmap().toImage(), imageOf(picture));
+    QCOMPARE(fFerrovane->imCalc->pixmap().toImage(), imageIn(fFerrovane->imCalc, picture));
     QCOMPARE(fFerrovane->stTitle->text(), kGivenShape);
     QCOMPARE(fFerrovane->CalcMode, 0);
     QVERIFY(fFerrovane->mOptionsInput->menuAction()->isEnabled());
@@ -240,7 +240,7 @@ void MainWindowModesTest::modeArrangements() {
         QCOMPARE(captionOf("laParam2"), QStringLiteral("Dielectric material"));
     QCOMPARE(captionOf("laParam5"), kCharge1);
     QCOMPARE(fFerrovane->edParam3->text(), kappa);
-    QCOMPARE(fFerrovane->imCalc->pixmap().toImage(), imageOf("plates.jpg"));
+    QCOMPARE(fFerrovane->imCalc->pixmap().toImage(), imageIn(fFerrovane->imCalc, "plates.jpg"));
     QVERIFY(fFerrovane->mOptionsInput->menuAction()->isEnabled());
     QCOMPARE(fFerrovane->mOptionsInputV->isChecked(), !chargeTyped);
     QCOMPARE(fFerrovane->mOptionsInputQ->isChecked(), chargeTyped);

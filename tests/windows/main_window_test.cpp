@@ -218,7 +218,7 @@ void MainWindowTest::controlsAfterStartUp() {
         QCOMPARE(label->text(), text);
         QCOMPARE(label->pixmap().isNull(), !state.endsWith(u".jpg"));
         if (state.endsWith(u".jpg"))
-            QCOMPARE(label->pixmap().toImage(), imageOf(state));
+            QCOMPARE(label->pixmap().toImage(), imageIn(label, state));
     } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
         QCOMPARE(box->text(), text);
         QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);

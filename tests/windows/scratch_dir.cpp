@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/stat.h>
+
 ScratchDir::ScratchDir() : previous_(QDir::currentPath()) {
     QDir::setCurrent(dir_.path());
 }
@@ -22,4 +24,26 @@ void ScratchDir::write(const QString& fileName, const QByteArray& bytes) const {
     QFile file(dir_.filePath(fileName));
     if (file.open(QIODevice::WriteOnly))
         file.write(bytes);
+}
+
+void ScratchDir::put(const QString& fileName, Impostor impostor) const {
+    const QString path = dir_.filePath(fileName);
+    QFile::remove(path);
+    switch (impostor) {
+        case Impostor::Folder:
+            QDir().mkdir(path);
+            break;
+        case Impostor::NamedPipe:
+            ::mkfifo(QFile::encodeName(path).constData(), 0600);
+            break;
+        case Impostor::LinkToEndlessZeros:
+            QFile::link(QStringLiteral("/dev/zero"), path);
+            break;
+        case Impostor::SparseGiB: {
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly))
+                file.resize(qint64{1} << 30);
+            break;
+        }
+    }
 }

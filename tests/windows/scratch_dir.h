@@ -15,6 +15,12 @@ public:
     void copyData(const QString& fileName) const;
     void write(const QString& fileName, const QByteArray& bytes) const;
 
+    // What stands under a file's name in place of the file: no regular file,
+    // or one of 1 GiB that takes no room on disk.
+    enum class Impostor { Folder, NamedPipe, LinkToEndlessZeros, SparseGiB };
+    // Puts it under the name, in place of any file there.
+    void put(const QString& fileName, Impostor impostor) const;
+
 private:
     QTemporaryDir dir_;
     QString previous_;

@@ -1,4 +1,5 @@
 #include "app/windows.h"
+#include "deadline.h"
 #include "windows/ferrovane_u1/ferrovane_u1.h"
 #include "windows/ferrovane_u2/ferrovane_u2.h"
 #include "windows/ferrovane_u3/ferrovane_u3.h"
@@ -34,6 +35,8 @@ private slots:
     void framesAsDesigned_data();
     void framesAsDesigned();
     void closingAWindowOnlyHidesIt();
+    void refusesWhatIsNoFileAtOnce_data();
+    void refusesWhatIsNoFileAtOnce();
 
 private:
     MessageWatch watch_;
@@ -94,6 +97,48 @@ void StartupTest::closingAWindowOnlyHidesIt() {
         QVERIFY(alive);
         QVERIFY(!window->isVisible());
     }
+}
+
+void StartupTest::refusesWhatIsNoFileAtOnce_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("impostor");  // a ScratchDir::Impostor
+    QTest::addColumn<QString>("message");
+    using Impostor = ScratchDir::Impostor;
+    const struct {
+        const char* tag;
+        Impostor impostor;
+    } impostors[] = {{"folder", Impostor::Folder},
+                     {"named pipe", Impostor::NamedPipe},
+                     {"link to endless zeros", Impostor::LinkToEndlessZeros}};
+    for (const char* name : {"dielectrics.txt", "plates.jpg"}) {
+        for (const auto& impostor : impostors)
+            QTest::addRow("%s, %s", name, impostor.tag)
+                << name << int(impostor.impostor) << QStringLiteral("\"%1\" is not a regular file.").arg(name);
+    }
+    QTest::newRow("plates.jpg, sparse file of 1 GiB")
+        << "plates.jpg" << int(Impostor::SparseGiB) << "\"plates.jpg\" is too large for a picture (more than 1 MiB).";
+}
+
+// A file of the start that is no regular file, or far too large, is refused
+// in the unexpected-error box without waiting or reading on, and the windows
+// are created all the same.
+void StartupTest::refusesWhatIsNoFileAtOnce() {
+    QFETCH(QString, name);
+    QFETCH(int, impostor);
+    QFETCH(QString, message);
+    destroyWindows();
+    scratch_->put(name, ScratchDir::Impostor(impostor));
+
+    watch_.expect(QStringLiteral("OK"));
+    {
+        Deadline deadline(10);
+        createWindows();
+    }
+    QCOMPARE(watch_.seen().size(), std::size_t(1));
+    QCOMPARE(watch_.last().text, message + kUnexpectedTail);
+    QVERIFY(fFerrovane && fCircuits && fDC && fHelp);
+    fFerrovane->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fFerrovane));
 }
 
 QTEST_MAIN(StartupTest)
