@@ -211,7 +211,9 @@ void PrintTo(const FailCase& c, std::ostream* os) {
 class ReadDielectricsFails : public testing::TestWithParam<std::tuple<FailCase, Feed>> {};
 
 TEST_P(ReadDielectricsFails, KeepsTheEntriesReadBefore) {
-    const auto& [c, feed] = GetParam();
+    // Named, not bound: clang 14 cannot capture a structured binding.
+    const FailCase& c = std::get<0>(GetParam());
+    const Feed feed = std::get<1>(GetParam());
     TDielectrics dielectrics;
     EXPECT_EQ(failureOf([&] { readDielectricRecords(dielectrics, feedOf(c.file, feed)); }), c.message);
     EXPECT_EQ(entries(dielectrics), c.kept);

@@ -143,11 +143,14 @@ TEST_P(StoredHelpCharacter, OccursAsOftenAsWritten) {
 INSTANTIATE_TEST_SUITE_P(Table, StoredHelpCharacter, testing::ValuesIn(kCharacters), caseName<CharacterCase>);
 
 TEST(StoredHelpText, HasNoOtherNonAsciiCharacters) {
-    for (const auto& [code, count] : nonAsciiCharacters(storedHelpText()))
+    for (const auto& found : nonAsciiCharacters(storedHelpText())) {
+        // Named, not bound: clang 14 cannot capture a structured binding.
+        const auto code = found.first;
         EXPECT_TRUE(std::any_of(std::begin(kCharacters), std::end(kCharacters),
                                 [code](const CharacterCase& c) { return c.code == code; }))
-            << "U+" << std::hex << std::uppercase << static_cast<unsigned>(code) << " occurs " << std::dec << count
-            << " times";
+            << "U+" << std::hex << std::uppercase << static_cast<unsigned>(code) << " occurs " << std::dec
+            << found.second << " times";
+    }
 }
 
 TEST(StoredHelpText, DotOperatorOnlyInTheUnitOfEpsilonZero) {
