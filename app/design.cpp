@@ -190,6 +190,7 @@ void rescale(QWidget* window) {
 void setCaption(QLabel* label, const QString& caption) {
     label->setText(caption);
     label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+    accessible::captionChanged(label);
 }
 
 void setUpControl(QWidget* control, const Look& look) {
@@ -212,6 +213,8 @@ void setUpControl(QWidget* control, const Look& look) {
         } else {
             label->setText(text);
         }
+        if (look.flags & Heading)
+            accessible::describeWindowBy(label);
     } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         edit->setText(text);
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -42,10 +42,11 @@ class Session:
         shutil.rmtree(self.folder, ignore_errors=True)
 
     def menu(self, submenu, caption, opens_window=False):
-        """Picks an item of a submenu of the menu bar, as a click on it does."""
+        """Picks an item of a submenu of the menu bar, or of a submenu of
+        that, as a click on it does."""
         top = self.d.find(self.main, "menu item", submenu)
         item = self.d.wait_for("menu item " + caption, lambda: next(
-            (n for n in self.d.descendants(top, 3) if n.get_role_name() == "menu item" and n.get_name() == caption),
+            (n for n in self.d.descendants(top, 5) if n.get_role_name() == "menu item" and n.get_name() == caption),
             None))
         (self.d.press_and_go_on if opens_window else self.d.press)(item)
 
@@ -100,7 +101,7 @@ def given_dielectric_worked_example(s):
     s.d.press(s.d.find(s.main, "radio button", " Natural materials"))
     s.shows(s.main, "Dielectric constant (κ)", "1")
     # The list is chosen from with real keys, as a user does.
-    materials = s.d.find(s.main, "combo box", "Vacuum")
+    materials = s.d.find(s.main, "combo box", "Dielectric material")
     env = s.desktop.env | os.environ
     s.d.activate("Ferrovane", env)
     s.d.click(materials, env)
@@ -211,6 +212,125 @@ def every_control_is_named(s):
         s.menu("Calculation", caption, opens_window=True)
         window = s.dialog()
         expect(unnamed_controls(s.d, window), [], caption)
+        s.d.press(s.d.find(window, "push button", "Close"))
+        s.d.wait_for("the window to hide", lambda: not s.d.showing(window))
+
+
+def heard_lists(d, window):
+    """Each drop-down list the window shows, as a screen reader hears it: its
+    name and the item it shows. A list named after one of its items (Qt's
+    own naming) fails: a unit alone does not say what it is the unit of."""
+    heard = []
+    for node in d.descendants(window):
+        if node.get_role_name() != "combo box" or not d.showing(node):
+            continue
+        items = [n.get_name() for n in d.descendants(node, 2) if n.get_role_name() == "list item"]
+        if node.get_name() in items:
+            raise AssertionError("a list named after its item %r" % node.get_name())
+        heard.append((node.get_name(), node.get_text(0, -1)))
+    return sorted(heard)
+
+
+def hears_lists(s, window, wanted, what):
+    """Waits for the lists to be heard as wanted: Qt rearranges the window
+    after it has answered the bus."""
+    try:
+        s.d.wait_for(what, lambda: heard_lists(s.d, window) == sorted(wanted), timeout=5)
+    except s.d.Missing:
+        raise AssertionError("%s: %r, wanted %r" % (what, heard_lists(s.d, window), sorted(wanted)))
+
+
+def described_window(s, role, description):
+    """The showing window of the program with this description; every one is
+    named "Ferrovane"."""
+    return s.d.wait_for("%s described as %r" % (role, description), lambda: next(
+        (w for w in s.d.children(s.app) if w.get_role_name() == role and w.get_description() == description
+         and w.get_name() == "Ferrovane" and s.d.showing(w)), None))
+
+
+class ListRenames:
+    """The lists a screen reader is told were renamed, as it listens: one
+    that keeps the names it heard would go on hearing the old ones."""
+
+    EVENT = "object:property-change:accessible-name"
+
+    def __init__(self, d):
+        self.d, self.told = d, []
+        self.listener = d.Atspi.EventListener.new(self._heard)
+        self.listener.register(self.EVENT)
+
+    def _heard(self, event):
+        try:
+            if event.source.get_role_name() == "combo box":
+                self.told.append(event.source.get_name())
+        except self.d.GLib.Error:
+            pass
+
+    def wait_for(self, names):
+        context = self.d.GLib.MainContext.default()
+
+        def all_told():
+            while context.iteration(False):
+                pass
+            return set(names) <= set(self.told)
+
+        try:
+            self.d.wait_for("lists renamed", all_told, timeout=5)
+        except self.d.Missing:
+            raise AssertionError("lists renamed: %r, wanted %r among them" % (self.told, names))
+
+    def close(self):
+        self.listener.deregister(self.EVENT)
+
+
+@path
+def every_window_and_list_is_heard_by_what_it_is(s):
+    # Listening from the start, so that the program has long learnt of it
+    # when the names change.
+    renames = ListRenames(s.d)
+    try:
+        hears_every_window_and_list(s, renames)
+    finally:
+        renames.close()
+
+
+def hears_every_window_and_list(s, renames):
+    given_shape = "Capacitance for capacitor with given shape."
+    described_window(s, "frame", given_shape)
+    hears_lists(s, s.main, [("Unit of Area of the plates (A)", "m²"), ("Unit of Plates distance (d)", "mm")],
+                "parallel plates")
+    s.menu("Options", "User input of charge")
+    plate_lists = [("Unit of Area of the plates (A)", "m²"), ("Unit of Plates distance (d)", "mm")]
+    hears_lists(s, s.main, plate_lists + [("Unit of Charge plate 1 (Q₁)", "µC")], "parallel plates, charge typed")
+    # The same lists renamed with the captions of their rows.
+    s.d.press(s.d.find(s.main, "radio button", " Cylindrical capacitor"))
+    cylinder_lists = [("Unit of Inner radius (r₁)", "m"), ("Unit of Outer radius (r₂)", "m"),
+                      ("Unit of Cylinder length (l)", "m"), ("Unit of Charge", "µC")]
+    hears_lists(s, s.main, cylinder_lists, "cylinder")
+    renames.wait_for([name for name, _ in cylinder_lists])
+    s.d.press(s.d.find(s.main, "radio button", " Interleaved capacitor"))
+    hears_lists(s, s.main, plate_lists + [("Unit of Charge", "µC")], "interleaved plates")
+    s.menu("Calculation", "Capacitance (given dielectric)")
+    described_window(s, "frame", "Capacitance for capacitor with given dielectric.")
+    hears_lists(s, s.main, plate_lists + [("Dielectric material", "Vacuum"), ("Unit of Charge plate 1 (Q₁)", "µC")],
+                "given dielectric")
+    s.menu("Calculation", "Capacitance (given shape)")
+    described_window(s, "frame", given_shape)
+
+    s.menu("Help", "Help")
+    helpbox = described_window(s, "dialog", "Ferrovane help.")
+    hears_lists(s, helpbox, [], "help window")
+    s.menu("Help", "Help")
+    s.d.wait_for("the help window to hide", lambda: not s.d.showing(helpbox))
+    windows = [("Capacitors in series/parallel", "Capacitors in parallel and capacitors in series.",
+                [("Unit of Capacitance C%s" % digit, "µF") for digit in "₁₂₃₄"]),
+               ("Capacitor charge/discharge", "Charge and discharge of a capacitor.",
+                [("Unit of Voltage V", "V"), ("Unit of Resistance R", "Ω"), ("Unit of Capacitance C", "µF"),
+                 ("Unit of Time", "s")])]
+    for caption, description, lists in windows:
+        s.menu("Calculation", caption, opens_window=True)
+        window = described_window(s, "dialog", description)
+        hears_lists(s, window, lists, caption)
         s.d.press(s.d.find(window, "push button", "Close"))
         s.d.wait_for("the window to hide", lambda: not s.d.showing(window))
 
