@@ -13,6 +13,7 @@ import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import Desktop  # noqa: E402
+import window_icons  # noqa: E402
 
 PATHS = []
 
@@ -22,15 +23,25 @@ def path(function):
     return function
 
 
+def program_environment(make):
+    """Starts the path's program with the variables make(folder) gives,
+    folder being the program's own copy of the data folder."""
+    def mark(function):
+        function.program_environment = make
+        return function
+
+    return mark
+
+
 class Session:
     """One running program and its main window."""
 
-    def __init__(self, desktop, driver, binary, data):
+    def __init__(self, desktop, driver, binary, data, environment=None):
         self.desktop, self.d = desktop, driver
         self.folder = tempfile.mkdtemp(prefix="ferrovane-data-")
         for name in os.listdir(data):
             shutil.copy(os.path.join(data, name), self.folder)
-        self.process = desktop.start_program(binary, self.folder)
+        self.process = desktop.start_program(binary, self.folder, environment and environment(self.folder))
         self.app = driver.application("ferrovane")
         self.main = driver.window(self.app, "frame")
         driver.activate("Ferrovane", desktop.env | os.environ)
@@ -335,6 +346,83 @@ def hears_every_window_and_list(s, renames):
         s.d.wait_for("the window to hide", lambda: not s.d.showing(window))
 
 
+ICON_FOLDER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "packaging", "icons", "hicolor")
+ICON_NAME = "org.ferrovane.Ferrovane.png"
+SIZES = (16, 32, 48, 64)  # those the program gives its windows
+
+
+def desktop_data(folder, theme_icons=None):
+    """Data folders for the program to look for icon themes in: empty, or
+    holding a hicolor theme with the program's icon at each of SIZES."""
+    shared = os.path.join(folder, "share")
+    os.makedirs(os.path.join(shared, "icons"))
+    if theme_icons:
+        theme = os.path.join(shared, "icons", "hicolor")
+        folders = ["%dx%d/apps" % (size, size) for size in SIZES]
+        os.makedirs(theme)
+        with open(os.path.join(theme, "index.theme"), "w") as file:
+            file.write("[Icon Theme]\nName=Hicolor\nDirectories=%s\n" % ",".join(folders))
+            for size, name in zip(SIZES, folders):
+                file.write("\n[%s]\nSize=%d\nType=Fixed\n" % (name, size))
+        for size, name in zip(SIZES, folders):
+            os.makedirs(os.path.join(theme, name))
+            window_icons.write_png(os.path.join(theme, name, ICON_NAME), size, theme_icons[size])
+    return {"XDG_DATA_DIRS": shared, "XDG_DATA_HOME": os.path.join(folder, "no-data")}
+
+
+def built_in_icons():
+    return {size: window_icons.read_png(os.path.join(ICON_FOLDER, "%dx%d" % (size, size), "apps", ICON_NAME))[2]
+            for size in SIZES}
+
+
+def theme_icons():
+    """The program's icons in other colours, so that they cannot be taken
+    for the built-in ones."""
+    return {size: [(255 - r, 255 - g, b, a) for r, g, b, a in pixels] for size, pixels in built_in_icons().items()}
+
+
+def shown_icons(s, count):
+    """The icons of the program's top-level windows once count of them are
+    shown, by window."""
+    icons = window_icons.Icons(s.desktop.env["DISPLAY"])
+    try:
+        windows = s.d.wait_for("%d windows" % count, lambda: (lambda found: found if len(found) == count else None)(
+            icons.windows(s.process.pid)))
+        return [icons.icons(window) for window in windows]
+    finally:
+        icons.close()
+
+
+def expect_icons(icons, wanted, what):
+    expect(sorted(icons), [(size, size) for size in SIZES], what + ": icon sizes")
+    for size in SIZES:
+        expect(window_icons.looks_alike(icons[(size, size)], wanted[size]), True,
+               "%s: %dx%d icon like the wanted one" % (what, size, size))
+
+
+@path
+@program_environment(desktop_data)
+def every_window_shows_the_built_in_icon_without_a_theme_one(s):
+    wanted = built_in_icons()
+    [main] = shown_icons(s, 1)
+    expect_icons(main, wanted, "main window")
+    s.menu("Help", "Help")
+    for caption in ("Capacitors in series/parallel", "Capacitor charge/discharge"):
+        s.menu("Calculation", caption, opens_window=True)
+        window = s.dialog()
+        for number, icons in enumerate(shown_icons(s, 3)):
+            expect_icons(icons, wanted, "%s, window %d" % (caption, number))
+        s.d.press(s.d.find(window, "push button", "Close"))
+        s.d.wait_for("the window to hide", lambda: not s.d.showing(window))
+
+
+@path
+@program_environment(lambda folder: desktop_data(folder, theme_icons()))
+def the_installed_theme_icon_comes_first(s):
+    [main] = shown_icons(s, 1)
+    expect_icons(main, theme_icons(), "main window")
+
+
 @path
 def exit_ends_the_program(s):
     s.menu("Calculation", "Exit")
@@ -352,7 +440,7 @@ def main():
             started = time.monotonic()
             session = None
             try:
-                session = Session(desktop, driver, binary, data)
+                session = Session(desktop, driver, binary, data, getattr(run, "program_environment", None))
                 run(session)
                 passed += 1
                 print("PASS %s (%.1f s)" % (run.__name__, time.monotonic() - started), flush=True)
