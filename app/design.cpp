@@ -173,8 +173,10 @@ void rescale(QWidget* window) {
 void setCaption(QLabel* label, const QString& caption) {
     label->setText(caption);
     label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
-    // A label has no signal for its caption; a box whose unit it shows hears it here.
+    // A label has no signal for its caption: the box whose unit it shows and
+    // screen readers hear of it here.
     result_view::unitChanged(label);
+    accessible::captionChanged(label);
 }
 
 void setUpControl(QWidget* control, const Look& look) {
@@ -197,6 +199,8 @@ void setUpControl(QWidget* control, const Look& look) {
         } else {
             label->setText(text);
         }
+        if (look.flags & Heading)
+            accessible::describeWindowBy(label);
     } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         edit->setText(text);
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

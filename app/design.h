@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/accessible.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +26,7 @@ enum Flag : unsigned {
     Selected = 1u << 3,  // a radio button that starts selected
     Result = 1u << 4,    // an edit box in result style
     Picture = 1u << 5,   // a label that is a picture box; its text names the built-in picture
+    Heading = 1u << 6,   // the label that screen readers hear as the window's description
 };
 
 // Everything of a control but the member that receives it.
@@ -75,6 +78,7 @@ template <class Window, std::size_t N>
 void build(Window& window, QWidget& client, const Frame& frame, const Control<Window> (&controls)[N]) {
     QWidget* created[N];
     Look looks[N];
+    accessible::nameLists();  // before any list exists, so that no list keeps Qt's own naming
     for (std::size_t i = 0; i < N; ++i) {
         created[i] = std::visit(
             [&](auto member) -> QWidget* {

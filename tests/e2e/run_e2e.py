@@ -14,6 +14,7 @@ import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import Desktop  # noqa: E402
+import window_icons  # noqa: E402
 
 PATHS = []
 
@@ -23,15 +24,25 @@ def path(function):
     return function
 
 
+def program_environment(make):
+    """Starts the path's program with the variables make(folder) gives,
+    folder being the program's own copy of the data folder."""
+    def mark(function):
+        function.program_environment = make
+        return function
+
+    return mark
+
+
 class Session:
     """One running program and its main window."""
 
-    def __init__(self, desktop, driver, binary, data):
+    def __init__(self, desktop, driver, binary, data, environment=None):
         self.desktop, self.d = desktop, driver
         self.folder = tempfile.mkdtemp(prefix="ferrovane-data-")
         for name in os.listdir(data):
             shutil.copy(os.path.join(data, name), self.folder)
-        self.process = desktop.start_program(binary, self.folder)
+        self.process = desktop.start_program(binary, self.folder, environment and environment(self.folder))
         self.app = driver.application("ferrovane")
         self.main = driver.window(self.app, "frame")
         driver.activate("Ferrovane", desktop.env | os.environ)
@@ -43,10 +54,11 @@ class Session:
         shutil.rmtree(self.folder, ignore_errors=True)
 
     def menu(self, submenu, caption, opens_window=False):
-        """Picks an item of a submenu of the menu bar, as a click on it does."""
+        """Picks an item of a submenu of the menu bar, or of a submenu of
+        that, as a click on it does."""
         top = self.d.find(self.main, "menu item", submenu)
         item = self.d.wait_for("menu item " + caption, lambda: next(
-            (n for n in self.d.descendants(top, 3) if n.get_role_name() == "menu item" and n.get_name() == caption),
+            (n for n in self.d.descendants(top, 5) if n.get_role_name() == "menu item" and n.get_name() == caption),
             None))
         (self.d.press_and_go_on if opens_window else self.d.press)(item)
 
@@ -106,7 +118,7 @@ def given_dielectric_worked_example(s):
     s.d.press(s.d.find(s.main, "radio button", " Natural materials"))
     s.shows(s.main, "Dielectric constant (κ)", "1")
     # The list is chosen from with real keys, as a user does.
-    materials = s.d.find(s.main, "combo box", "Vacuum")
+    materials = s.d.find(s.main, "combo box", "Dielectric material")
     env = s.desktop.env | os.environ
     s.d.activate("Ferrovane", env)
     s.d.click(materials, env)
@@ -410,6 +422,202 @@ def every_control_is_named(s):
         s.d.wait_for("the window to hide", lambda: not s.d.showing(window))
 
 
+def heard_lists(d, window):
+    """Each drop-down list the window shows, as a screen reader hears it: its
+    name and the item it shows. A list named after one of its items (Qt's
+    own naming) fails: a unit alone does not say what it is the unit of."""
+    heard = []
+    for node in d.descendants(window):
+        if node.get_role_name() != "combo box" or not d.showing(node):
+            continue
+        items = [n.get_name() for n in d.descendants(node, 2) if n.get_role_name() == "list item"]
+        if node.get_name() in items:
+            raise AssertionError("a list named after its item %r" % node.get_name())
+        heard.append((node.get_name(), node.get_text(0, -1)))
+    return sorted(heard)
+
+
+def hears_lists(s, window, wanted, what):
+    """Waits for the lists to be heard as wanted: Qt rearranges the window
+    after it has answered the bus."""
+    try:
+        s.d.wait_for(what, lambda: heard_lists(s.d, window) == sorted(wanted), timeout=5)
+    except s.d.Missing:
+        raise AssertionError("%s: %r, wanted %r" % (what, heard_lists(s.d, window), sorted(wanted)))
+
+
+def described_window(s, role, description):
+    """The showing window of the program with this description; every one is
+    named "Ferrovane"."""
+    return s.d.wait_for("%s described as %r" % (role, description), lambda: next(
+        (w for w in s.d.children(s.app) if w.get_role_name() == role and w.get_description() == description
+         and w.get_name() == "Ferrovane" and s.d.showing(w)), None))
+
+
+class ListRenames:
+    """The lists a screen reader is told were renamed, as it listens: one
+    that keeps the names it heard would go on hearing the old ones."""
+
+    EVENT = "object:property-change:accessible-name"
+
+    def __init__(self, d):
+        self.d, self.told = d, []
+        self.listener = d.Atspi.EventListener.new(self._heard)
+        self.listener.register(self.EVENT)
+
+    def _heard(self, event):
+        try:
+            if event.source.get_role_name() == "combo box":
+                self.told.append(event.source.get_name())
+        except self.d.GLib.Error:
+            pass
+
+    def wait_for(self, names):
+        context = self.d.GLib.MainContext.default()
+
+        def all_told():
+            while context.iteration(False):
+                pass
+            return set(names) <= set(self.told)
+
+        try:
+            self.d.wait_for("lists renamed", all_told, timeout=5)
+        except self.d.Missing:
+            raise AssertionError("lists renamed: %r, wanted %r among them" % (self.told, names))
+
+    def close(self):
+        self.listener.deregister(self.EVENT)
+
+
+@path
+def every_window_and_list_is_heard_by_what_it_is(s):
+    # Listening from the start, so that the program has long learnt of it
+    # when the names change.
+    renames = ListRenames(s.d)
+    try:
+        hears_every_window_and_list(s, renames)
+    finally:
+        renames.close()
+
+
+def hears_every_window_and_list(s, renames):
+    given_shape = "Capacitance for capacitor with given shape."
+    described_window(s, "frame", given_shape)
+    hears_lists(s, s.main, [("Unit of Area of the plates (A)", "m²"), ("Unit of Plates distance (d)", "mm")],
+                "parallel plates")
+    s.menu("Options", "User input of charge")
+    plate_lists = [("Unit of Area of the plates (A)", "m²"), ("Unit of Plates distance (d)", "mm")]
+    hears_lists(s, s.main, plate_lists + [("Unit of Charge plate 1 (Q₁)", "µC")], "parallel plates, charge typed")
+    # The same lists renamed with the captions of their rows.
+    s.d.press(s.d.find(s.main, "radio button", " Cylindrical capacitor"))
+    cylinder_lists = [("Unit of Inner radius (r₁)", "m"), ("Unit of Outer radius (r₂)", "m"),
+                      ("Unit of Cylinder length (l)", "m"), ("Unit of Charge", "µC")]
+    hears_lists(s, s.main, cylinder_lists, "cylinder")
+    renames.wait_for([name for name, _ in cylinder_lists])
+    s.d.press(s.d.find(s.main, "radio button", " Interleaved capacitor"))
+    hears_lists(s, s.main, plate_lists + [("Unit of Charge", "µC")], "interleaved plates")
+    s.menu("Calculation", "Capacitance (given dielectric)")
+    described_window(s, "frame", "Capacitance for capacitor with given dielectric.")
+    hears_lists(s, s.main, plate_lists + [("Dielectric material", "Vacuum"), ("Unit of Charge plate 1 (Q₁)", "µC")],
+                "given dielectric")
+    s.menu("Calculation", "Capacitance (given shape)")
+    described_window(s, "frame", given_shape)
+
+    s.menu("Help", "Help")
+    helpbox = described_window(s, "dialog", "Ferrovane help.")
+    hears_lists(s, helpbox, [], "help window")
+    s.menu("Help", "Help")
+    s.d.wait_for("the help window to hide", lambda: not s.d.showing(helpbox))
+    windows = [("Capacitors in series/parallel", "Capacitors in parallel and capacitors in series.",
+                [("Unit of Capacitance C%s" % digit, "µF") for digit in "₁₂₃₄"]),
+               ("Capacitor charge/discharge", "Charge and discharge of a capacitor.",
+                [("Unit of Voltage V", "V"), ("Unit of Resistance R", "Ω"), ("Unit of Capacitance C", "µF"),
+                 ("Unit of Time", "s")])]
+    for caption, description, lists in windows:
+        s.menu("Calculation", caption, opens_window=True)
+        window = described_window(s, "dialog", description)
+        hears_lists(s, window, lists, caption)
+        s.d.press(s.d.find(window, "push button", "Close"))
+        s.d.wait_for("the window to hide", lambda: not s.d.showing(window))
+
+
+ICON_FOLDER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "packaging", "icons", "hicolor")
+ICON_NAME = "org.ferrovane.Ferrovane.png"
+SIZES = (16, 32, 48, 64)  # those the program gives its windows
+
+
+def desktop_data(folder, theme_icons=None):
+    """Data folders for the program to look for icon themes in: empty, or
+    holding a hicolor theme with the program's icon at each of SIZES."""
+    shared = os.path.join(folder, "share")
+    os.makedirs(os.path.join(shared, "icons"))
+    if theme_icons:
+        theme = os.path.join(shared, "icons", "hicolor")
+        folders = ["%dx%d/apps" % (size, size) for size in SIZES]
+        os.makedirs(theme)
+        with open(os.path.join(theme, "index.theme"), "w") as file:
+            file.write("[Icon Theme]\nName=Hicolor\nDirectories=%s\n" % ",".join(folders))
+            for size, name in zip(SIZES, folders):
+                file.write("\n[%s]\nSize=%d\nType=Fixed\n" % (name, size))
+        for size, name in zip(SIZES, folders):
+            os.makedirs(os.path.join(theme, name))
+            window_icons.write_png(os.path.join(theme, name, ICON_NAME), size, theme_icons[size])
+    return {"XDG_DATA_DIRS": shared, "XDG_DATA_HOME": os.path.join(folder, "no-data")}
+
+
+def built_in_icons():
+    return {size: window_icons.read_png(os.path.join(ICON_FOLDER, "%dx%d" % (size, size), "apps", ICON_NAME))[2]
+            for size in SIZES}
+
+
+def theme_icons():
+    """The program's icons in other colours, so that they cannot be taken
+    for the built-in ones."""
+    return {size: [(255 - r, 255 - g, b, a) for r, g, b, a in pixels] for size, pixels in built_in_icons().items()}
+
+
+def shown_icons(s, count):
+    """The icons of the program's top-level windows once count of them are
+    shown, by window."""
+    icons = window_icons.Icons(s.desktop.env["DISPLAY"])
+    try:
+        windows = s.d.wait_for("%d windows" % count, lambda: (lambda found: found if len(found) == count else None)(
+            icons.windows(s.process.pid)))
+        return [icons.icons(window) for window in windows]
+    finally:
+        icons.close()
+
+
+def expect_icons(icons, wanted, what):
+    expect(sorted(icons), [(size, size) for size in SIZES], what + ": icon sizes")
+    for size in SIZES:
+        expect(window_icons.looks_alike(icons[(size, size)], wanted[size]), True,
+               "%s: %dx%d icon like the wanted one" % (what, size, size))
+
+
+@path
+@program_environment(desktop_data)
+def every_window_shows_the_built_in_icon_without_a_theme_one(s):
+    wanted = built_in_icons()
+    [main] = shown_icons(s, 1)
+    expect_icons(main, wanted, "main window")
+    s.menu("Help", "Help")
+    for caption in ("Capacitors in series/parallel", "Capacitor charge/discharge"):
+        s.menu("Calculation", caption, opens_window=True)
+        window = s.dialog()
+        for number, icons in enumerate(shown_icons(s, 3)):
+            expect_icons(icons, wanted, "%s, window %d" % (caption, number))
+        s.d.press(s.d.find(window, "push button", "Close"))
+        s.d.wait_for("the window to hide", lambda: not s.d.showing(window))
+
+
+@path
+@program_environment(lambda folder: desktop_data(folder, theme_icons()))
+def the_installed_theme_icon_comes_first(s):
+    [main] = shown_icons(s, 1)
+    expect_icons(main, theme_icons(), "main window")
+
+
 @path
 def exit_ends_the_program(s):
     s.menu("Calculation", "Exit")
@@ -444,7 +652,7 @@ def main():
             started = time.monotonic()
             session = None
             try:
-                session = Session(desktop, driver, binary, data)
+                session = Session(desktop, driver, binary, data, getattr(run, "program_environment", None))
                 run(session)
                 passed += 1
                 print("PASS %s (%.1f s)" % (run.__name__, time.monotonic() - started), flush=True)

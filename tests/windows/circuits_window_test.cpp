@@ -8,6 +8,7 @@
 #include "windows/scratch_dir.h"
 #include "windows/shipped_picture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
@@ -205,7 +206,8 @@ void CircuitsWindowTest::stylesAsDesigned() {
     QCOMPARE(window_->cobUCapacitances[2], window_->cobUCapacitance3);
     QCOMPARE(window_->laCapacitance2->buddy(), window_->edCapacitance2);
     QCOMPARE(window_->Label5->buddy(), window_->edCapacitance);
-    QCOMPARE(window_->cobUCapacitance4->accessibleName(), QStringLiteral("Unit of Capacitance C\u2084"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(window_->cobUCapacitance4)->text(QAccessible::Name),
+             QStringLiteral("Unit of Capacitance C\u2084"));
 }
 
 void CircuitsWindowTest::startsAsDesigned() {

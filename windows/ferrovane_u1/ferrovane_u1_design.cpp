@@ -25,6 +25,7 @@ const design::Frame kFrame{"Ferrovane",
 
 using Control = design::Control<TfFerrovane>;
 using design::Bold;
+using design::Heading;
 using design::Hidden;
 using design::Picture;
 using design::Result;
@@ -32,7 +33,7 @@ using design::Selected;
 
 constexpr Control kDesign[] = {
     {&TfFerrovane::stTitle,
-     {"stTitle", {10, 10, 729, 30}, "Capacitance for capacitor with given shape.", 18, Bold, 20}},
+     {"stTitle", {10, 10, 729, 30}, "Capacitance for capacitor with given shape.", 18, Bold | Heading, 20}},
     {&TfFerrovane::rbCapacitor1, {"rbCapacitor1", {10, 56, 202, 27}, " Parallel plate capacitor", 7, Selected}},
     {&TfFerrovane::rbCapacitor2, {"rbCapacitor2", {260, 56, 189, 27}, " Interleaved capacitor", 8}},
     {&TfFerrovane::rbCapacitor3, {"rbCapacitor3", {497, 56, 173, 27}, " Spherical capacitor", 9}},
@@ -155,15 +156,9 @@ void TfFerrovane::buildDesign() {
         {laParam5, edParam5}, {laParam6, edParam6}, {laParam7, edParam7}, {laParam8, edParam8}, {laParam9, edParam9}};
     for (auto [label, box] : rows)
         label->setBuddy(box);
-    const std::pair<QComboBox*, const char*> lists[] = {{cobUPlatesArea, "Unit of the plates area"},
-                                                        {cobUCylinderRadius1, "Unit of the inner radius"},
-                                                        {cobUPlatesDistance, "Unit of the plates distance"},
-                                                        {cobUCylinderRadius2, "Unit of the outer radius"},
-                                                        {cobUCylinderLength, "Unit of the cylinder length"},
-                                                        {cobUPlatesCharge1, "Unit of the charge of plate 1"},
-                                                        {cobDielectrics, "Dielectric material"}};
-    for (auto [list, name] : lists)
-        list->setAccessibleName(QString::fromUtf8(name));
+    // The unit lists are named after their rows; the material list has none,
+    // and is named as the caption beside it reads while it is shown.
+    cobDielectrics->setAccessibleName(QStringLiteral("Dielectric material"));
     // A category's materials are picked from the keyboard where the
     // category was chosen.
     for (QRadioButton* category : {rbDielectrics1, rbDielectrics2, rbDielectrics3, rbDielectrics4})

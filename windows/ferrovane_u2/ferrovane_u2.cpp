@@ -30,7 +30,7 @@ constexpr char kUnits[] = "\u00B5F\nnF\npF";
 // them is a tab stop.
 const design::Control<TfCircuits> kControls[] = {
     {&TfCircuits::stTitle,
-     {"stTitle", {10, 10, 729, 30}, "Capacitors in parallel and capacitors in series.", -1, design::Bold, 20}},
+     {"stTitle", {10, 10, 729, 30}, "Capacitors in parallel and capacitors in series.", -1, design::Bold | design::Heading, 20}},
     {&TfCircuits::Label5, {"Label5", {282, 192, 147, 23}, "Total capacitance C", -1, design::Underline}},
     {&TfCircuits::rbParallel, {"rbParallel", {10, 56, 188, 27}, " Capacitors in parallel", 5, design::Selected}},
     {&TfCircuits::rbSeries, {"rbSeries", {282, 56, 175, 27}, " Capacitors in series", 6}},
@@ -78,12 +78,10 @@ TfCircuits::TfCircuits(QWidget* mainWindow) : QDialog(mainWindow) {
 
     handlers::runHandler([this] { FormCreate(); });
 
-    // Screen readers name each box by its caption and each list by its row.
+    // Screen readers name each box by its caption, and each list by its row.
     Label5->setBuddy(edCapacitance);
-    for (std::size_t i = 0; i < edCapacitances.size(); ++i) {
+    for (std::size_t i = 0; i < edCapacitances.size(); ++i)
         laCapacitances[i]->setBuddy(edCapacitances[i]);
-        cobUCapacitances[i]->setAccessibleName(QStringLiteral("Unit of ") + laCapacitances[i]->text());
-    }
 }
 
 void TfCircuits::FormCreate() {

@@ -39,7 +39,7 @@ using design::Underline;
 
 // Tab order: the three inputs of the circuit, the time, "Calculate", then the selected radio button.
 const design::Control<TfDC> kControls[] = {
-    {&TfDC::stTitle, {"stTitle", {10, 10, 729, 30}, "Charge and discharge of a capacitor.", -1, Bold, 20}},
+    {&TfDC::stTitle, {"stTitle", {10, 10, 729, 30}, "Charge and discharge of a capacitor.", -1, Bold | design::Heading, 20}},
     {&TfDC::Label1, {"Label1", {278, 235, 219, 23}, "Voltage and current vs. time:", -1, Underline}},
     {&TfDC::rbCharge, {"rbCharge", {10, 56, 84, 27}, " Charge", 5, Selected}},
     {&TfDC::rbDischarge, {"rbDischarge", {282, 56, 104, 27}, " Discharge", 6}},
@@ -149,15 +149,10 @@ TfDC::TfDC(QWidget* mainWindow) : QDialog(mainWindow) {
                                                        {laTCharge, edTCharge}};
     for (auto [label, box] : captions)
         label->setBuddy(box);
+    // Boxes with no caption of their own; the time's unit list is named after it too.
     edT->setAccessibleName(QStringLiteral("Time"));
     edV->setAccessibleName(QStringLiteral("Voltage at the time"));
     edI->setAccessibleName(QStringLiteral("Current at the time"));
-    const std::pair<QComboBox*, const char*> units[] = {{cobUVS, "Unit of voltage V"},
-                                                        {cobUR, "Unit of resistance R"},
-                                                        {cobUC, "Unit of capacitance C"},
-                                                        {cobUT, "Unit of time"}};
-    for (auto [list, name] : units)
-        list->setAccessibleName(QString::fromUtf8(name));
 
     for (QRadioButton* choice : {rbCharge, rbDischarge})
         choice->installEventFilter(this);

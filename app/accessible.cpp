@@ -1,0 +1,159 @@
+#include "app/accessible.h"
+
+#include "app/rows.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace accessible {
+namespace {
+
+constexpr char kHeading[] = "headingDescribesWindow";
+
+// The caption a screen reader names a box by: its buddy label's, else the
+// box's own accessible name (a box with no caption beside it).
+QString captionOf(const QLineEdit* box) {
+    for (const QLabel* label : box->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (label->buddy() == box)
+            return label->text();
+    return box->accessibleName();
+}
+
+// A pick-only drop-down list as Qt presents it (role, pop-up list as its one
+// child, actions that open and close it, the current item as its value),
+// but named after what it chooses. Qt's own interface for lists is private,
+// so this stands in for it whole rather than wrapping it. The current item
+// is also its read-only text: a screen reader reads a list's text as what it
+// shows, and no longer finds the item in the name.
+class ListInterface : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit ListInterface(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        switch (kind) {
+            case QAccessible::Name:
+                return name();
+            case QAccessible::Value:
+                return list()->currentText();
+            case QAccessible::Accelerator:
+                return QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
+            default:
+                return QAccessibleWidget::text(kind);
+        }
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = list()->view()->isVisible();
+        return state;
+    }
+
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && child->object() == list()->view() ? 0 : -1;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    QString localizedActionDescription(const QString& action) const override {
+        return isOpening(action) ? QComboBox::tr("Open the combo box selection popup") : QString();
+    }
+    void doAction(const QString& action) override {
+        if (!isOpening(action))
+            return;
+        if (list()->view()->isVisible())
+            list()->hidePopup();
+        else
+            list()->showPopup();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    // The current item as read-only text, with neither caret nor selection.
+    QString text(int start, int end) const override { return list()->currentText().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(list()->currentText().size()); }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+private:
+    QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
+
+    static bool isOpening(const QString& action) { return action == showMenuAction() || action == pressAction(); }
+
+    // Asked for each time, so that it follows captions that change with the
+    // calculation (the area's row becomes the inner radius's).
+    QString name() const {
+        if (QString named = QAccessibleWidget::text(QAccessible::Name); !named.isEmpty())
+            return named;
+        if (const QLineEdit* box = rows::boxOf(list()))
+            if (const QString caption = captionOf(box); !caption.isEmpty())
+                return QStringLiteral("Unit of ") + caption;
+        return list()->currentText();
+    }
+};
+
+QAccessibleInterface* listInterface(const QString& className, QObject* object) {
+    auto* list = qobject_cast<QComboBox*>(object);
+    if (className != QLatin1String("QComboBox") || !list || list->isEditable())
+        return nullptr;
+    return new ListInterface(list);
+}
+
+}  // namespace
+
+void nameLists() {
+    // Qt asks the factories installed last first, so this one comes before
+    // Qt's own, which the application installed when it was created.
+    static const bool installed = [] {
+        QAccessible::installFactory(listInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+void describeWindowBy(QLabel* heading) {
+    heading->setProperty(kHeading, true);
+    heading->window()->setAccessibleDescription(heading->text());
+}
+
+void captionChanged(QLabel* label) {
+    if (label->property(kHeading).toBool())
+        label->window()->setAccessibleDescription(label->text());
+    if (!QAccessible::isActive() || !label->buddy())
+        return;
+    for (QComboBox* list : label->window()->findChildren<QComboBox*>())
+        if (rows::boxOf(list) == label->buddy()) {
+            QAccessibleEvent renamed(list, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&renamed);
+        }
+}
+
+}  // namespace accessible

@@ -1,0 +1,25 @@
+#pragma once
+
+class QLabel;
+
+// What a screen reader hears beyond the controls' own captions: each window
+// described by its heading, and each drop-down list named after what it
+// chooses.
+namespace accessible {
+
+// Lets screen readers name a drop-down list: by its accessibleName where it
+// has one, else a unit list after its row ("Unit of Capacitance C₁"), the
+// current item still heard as its value and text. Qt names them after their
+// current item alone, so that four lists in a window are all heard as "µF".
+// Takes effect for every list; safe to call again.
+void nameLists();
+
+// Describes the heading's window by the heading's caption, again whenever
+// that changes through captionChanged.
+void describeWindowBy(QLabel* heading);
+
+// Tells screen readers that a label's caption changed: a heading describes
+// its window anew, and a row's caption renames the lists that show its unit.
+void captionChanged(QLabel* label);
+
+}  // namespace accessible

@@ -1,0 +1,189 @@
+#include "windows/ferrovane_u3/ferrovane_u3.h"
+#include "windows/ferrovane_u4/ferrovane_u4.h"
+#include "windows/main_window_steps.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+
+using namespace main_window;
+
+// What a screen reader hears of the program's windows and drop-down lists,
+// asked through the accessibility interfaces it is given.
+class ScreenReaderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { run_.begin(); }
+    void cleanup() { run_.end(); }
+
+    void listsAreNamedAfterTheirRows_data();
+    void listsAreNamedAfterTheirRows();
+    void listsKeepTheirItemsAndActions();
+    void windowsAreDescribedByTheirHeadings_data();
+    void windowsAreDescribedByTheirHeadings();
+
+private:
+    Run run_;
+};
+
+namespace {
+
+QWidget* windowNamed(const QString& name) {
+    if (name == u"fCircuits")
+        return fCircuits;
+    if (name == u"fDC")
+        return fDC;
+    if (name == u"fHelp")
+        return fHelp;
+    return fFerrovane;
+}
+
+QString textOf(QAccessibleInterface* list) {
+    QAccessibleTextInterface* text = list->textInterface();
+    return text ? text->text(0, text->characterCount()) : QStringLiteral("(no text)");
+}
+
+}  // namespace
+
+void ScreenReaderTest::listsAreNamedAfterTheirRows_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("steps");  // in the main window, first
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("item");  // the current one, heard as the list's value and text
+
+    const QString main = QStringLiteral("fFerrovane");
+    QTest::newRow("plates area") << main << QStringList{} << "cobUPlatesArea"
+                                 << "Unit of Area of the plates (A)"
+                                 << "m²";
+    QTest::newRow("plates distance") << main << QStringList{} << "cobUPlatesDistance"
+                                     << "Unit of Plates distance (d)"
+                                     << "mm";
+    QTest::newRow("plate 1 charge typed") << main << QStringList{"charge"} << "cobUPlatesCharge1"
+                                          << "Unit of Charge plate 1 (Q₁)"
+                                          << "µC";
+    QTest::newRow("charge of a sphere") << main << QStringList{"charge", "shape3"} << "cobUPlatesCharge1"
+                                        << "Unit of Charge"
+                                        << "µC";
+    QTest::newRow("inner radius of a sphere") << main << QStringList{"shape3"} << "cobUCylinderRadius1"
+                                              << "Unit of Inner radius (r₁)"
+                                              << "m";
+    QTest::newRow("outer radius of a cylinder") << main << QStringList{"shape4"} << "cobUCylinderRadius2"
+                                                << "Unit of Outer radius (r₂)"
+                                                << "m";
+    QTest::newRow("cylinder length") << main << QStringList{"shape4"} << "cobUCylinderLength"
+                                     << "Unit of Cylinder length (l)"
+                                     << "m";
+    QTest::newRow("plates area after a cylinder") << main << QStringList{"shape4", "shape1"} << "cobUPlatesArea"
+                                                  << "Unit of Area of the plates (A)"
+                                                  << "m²";
+    QTest::newRow("interleaved plates distance") << main << QStringList{"shape2"} << "cobUPlatesDistance"
+                                                 << "Unit of Plates distance (d)"
+                                                 << "mm";
+    QTest::newRow("material") << main << QStringList{"mode1"} << "cobDielectrics"
+                              << "Dielectric material"
+                              << "Vacuum";
+    QTest::newRow("plates area with a given dielectric") << main << QStringList{"shape3", "mode1"} << "cobUPlatesArea"
+                                                         << "Unit of Area of the plates (A)"
+                                                         << "m²";
+    for (int i = 1; i <= 4; ++i)
+        QTest::addRow("series/parallel C%d", i)
+            << "fCircuits" << QStringList{} << QStringLiteral("cobUCapacitance%1").arg(i)
+            << QStringLiteral("Unit of Capacitance C") + QChar(0x2080 + i) << "µF";
+    QTest::newRow("charge/discharge voltage") << "fDC" << QStringList{} << "cobUVS"
+                                              << "Unit of Voltage V"
+                                              << "V";
+    QTest::newRow("charge/discharge resistance") << "fDC" << QStringList{} << "cobUR"
+                                                 << "Unit of Resistance R"
+                                                 << "Ω";
+    QTest::newRow("charge/discharge capacitance") << "fDC" << QStringList{} << "cobUC"
+                                                  << "Unit of Capacitance C"
+                                                  << "µF";
+    QTest::newRow("charge/discharge time") << "fDC" << QStringList{} << "cobUT"
+                                           << "Unit of Time"
+                                           << "s";
+}
+
+// Each list is heard by what it is the unit of, after its row's caption as
+// the calculation and shape show it, and its current item as its value.
+void ScreenReaderTest::listsAreNamedAfterTheirRows() {
+    QFETCH(QString, window);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, list);
+    QFETCH(QString, name);
+    QFETCH(QString, item);
+    perform(steps);
+    auto* widget = windowNamed(window)->findChild<QComboBox*>(list);
+    QVERIFY(widget);
+    QVERIFY(widget->isVisibleTo(widget->window()));
+
+    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(heard);
+    QCOMPARE(heard->role(), QAccessible::ComboBox);
+    QCOMPARE(heard->text(QAccessible::Name), name);
+    QCOMPARE(heard->text(QAccessible::Value), item);
+    QCOMPARE(textOf(heard), item);
+}
+
+// Named anew, a list is still what Qt makes of it: the pop-up list with
+// every item as its child, actions that open and close it, and a value and
+// text that follow the item picked.
+void ScreenReaderTest::listsKeepTheirItemsAndActions() {
+    QComboBox* list = fFerrovane->cobUPlatesArea;
+    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(list);
+    QCOMPARE(heard->childCount(), 1);
+    QAccessibleInterface* items = heard->child(0);
+    QVERIFY(items);
+    QCOMPARE(items->object(), list->view());
+    QCOMPARE(items->role(), QAccessible::List);
+    QCOMPARE(items->childCount(), 3);
+    QCOMPARE(heard->indexOfChild(items), 0);
+    QCOMPARE(items->parent()->object(), list);
+    QVERIFY(heard->state().expandable);
+    QVERIFY(!heard->state().expanded);
+
+    QAccessibleActionInterface* actions = heard->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(list->view()->isVisible());
+    QVERIFY(heard->state().expanded);
+    actions->doAction(QAccessibleActionInterface::showMenuAction());
+    QTRY_VERIFY(!list->view()->isVisible());
+
+    pick(list, 2);
+    QCOMPARE(list->currentText(), QStringLiteral("cm²"));
+    QCOMPARE(heard->text(QAccessible::Value), QStringLiteral("cm²"));
+    QCOMPARE(textOf(heard), QStringLiteral("cm²"));
+    QCOMPARE(heard->text(QAccessible::Name), QStringLiteral("Unit of Area of the plates (A)"));
+}
+
+void ScreenReaderTest::windowsAreDescribedByTheirHeadings_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("description");
+    const QString givenShape = QStringLiteral("Capacitance for capacitor with given shape.");
+    QTest::newRow("main window") << "fFerrovane" << QStringList{} << givenShape;
+    QTest::newRow("main window, given dielectric")
+        << "fFerrovane" << QStringList{"mode1"} << "Capacitance for capacitor with given dielectric.";
+    QTest::newRow("main window, given shape again") << "fFerrovane" << QStringList{"mode1", "mode0"} << givenShape;
+    QTest::newRow("series/parallel") << "fCircuits" << QStringList{}
+                                     << "Capacitors in parallel and capacitors in series.";
+    QTest::newRow("charge/discharge") << "fDC" << QStringList{} << "Charge and discharge of a capacitor.";
+    QTest::newRow("help") << "fHelp" << QStringList{} << "Ferrovane help.";
+}
+
+// Every window keeps its caption as its name; its heading tells them apart.
+void ScreenReaderTest::windowsAreDescribedByTheirHeadings() {
+    QFETCH(QString, window);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, description);
+    perform(steps);
+    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(windowNamed(window));
+    QVERIFY(heard);
+    QCOMPARE(heard->text(QAccessible::Name), QStringLiteral("Ferrovane"));
+    QCOMPARE(heard->text(QAccessible::Description), description);
+}
+
+QTEST_MAIN(ScreenReaderTest)
+#include "screen_reader_test.moc"
