@@ -265,20 +265,26 @@ def focus_is(s, window, name):
         raise AssertionError("the focus on %r, wanted %r" % (node and (node.get_role_name(), node.get_name()), name))
 
 
+def list_shows(s, window, name, item):
+    """Waits until the list of that name shows the item, as a screen reader hears it."""
+    found = s.d.find(window, "combo box", name)
+    s.d.wait_for("%r to show %r" % (name, item), lambda: found.get_text(0, -1) == item)
+
+
 @path
 def keyboard_given_shape_worked_example(s):
     focus_is(s, s.main, "Area of the plates (A)")
     # 1 m² typed as 10000 cm², the unit picked from the list the box opens.
     typed(s, "10000")
     keys(s, "alt+Down", "Down", "Down", "Return")
-    s.d.find(s.main, "combo box", "cm²")
+    list_shows(s, s.main, "Unit of Area of the plates (A)", "cm²")
     focus_is(s, s.main, "Area of the plates (A)")
     keys(s, "Tab")
     typed(s, "1")
     # Escape closes only the list: the unit stays and the focus in the box.
     keys(s, "F4", "Down", "Escape")
     focus_is(s, s.main, "Plates distance (d)")
-    s.d.find(s.main, "combo box", "mm")
+    list_shows(s, s.main, "Unit of Plates distance (d)", "mm")
     keys(s, "Tab")
     focus_is(s, s.main, "Dielectric constant (κ)")
     keys(s, "Tab")
@@ -303,7 +309,7 @@ def keyboard_given_dielectric_worked_example(s):
     # The category button opens the material list.
     keys(s, "alt+Down", "Down", "Return")
     s.shows(s.main, "Dielectric constant (κ)", "1.00059")
-    s.d.find(s.main, "combo box", "Air")
+    list_shows(s, s.main, "Dielectric material", "Air")
     focus_is(s, s.main, " Natural materials")
     keys(s, "shift+Tab", "space")
     s.shows(s.main, "Capacitance (C)", "8.855")
@@ -321,7 +327,7 @@ def keyboard_series_parallel_worked_example(s):
     # 3 µF typed as 3000 nF.
     typed(s, "3000")
     keys(s, "F4", "Down", "Return")
-    s.d.find(window, "combo box", "nF")
+    list_shows(s, window, "Unit of Capacitance C₂", "nF")
     keys(s, "Tab", "Tab", "space")
     s.shows(window, "Total capacitance C", "5.000")
     # The selected radio button is the next stop; an arrow selects the other.
@@ -344,7 +350,7 @@ def keyboard_charge_discharge_worked_example(s):
     # 1000 Ω typed as 1 kΩ.
     typed(s, "1")
     keys(s, "alt+Down", "Down", "Return")
-    s.d.find(window, "combo box", "kΩ")
+    list_shows(s, window, "Unit of Resistance R", "kΩ")
     keys(s, "Tab")
     typed(s, "100")
     keys(s, "Tab")
