@@ -84,7 +84,7 @@ class Desktop:
 
         read_end, write_end = os.pipe()
         self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                     "-dpi", str(self.dpi), "-nolisten", "tcp"], pass_fds=(write_end,),
+                     "-dpi", str(self.dpi), "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
                     stderr=subprocess.DEVNULL)
         os.close(write_end)
         self.env["DISPLAY"] = ":" + _read_line_from_fd(read_end, 10)

@@ -103,8 +103,10 @@ def main():
     display_file = os.path.join(work, "display")
     with open(display_file, "w") as display_out:
         fd = display_out.fileno()
+        # Without -noreset the server resets when one run's program ends, and
+        # the next run's program may find no display to connect to.
         xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(fd), "-screen", "0", "1280x1024x24", "-dpi", "96",
-                                 "-nolisten", "tcp"], pass_fds=(fd,), stderr=subprocess.DEVNULL)
+                                 "-nolisten", "tcp", "-noreset"], pass_fds=(fd,), stderr=subprocess.DEVNULL)
     try:
         for _ in range(100):
             if os.path.getsize(display_file) > 0:
