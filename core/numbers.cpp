@@ -12,10 +12,11 @@ namespace ferrovane {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
-std::string_view takeDigits(std::string_view& rest)
-{
+std::string_view takeDigits(std::string_view& rest) {
     std::size_t n = 0;
     while (n < rest.size() && isDigit(rest[n]))
         ++n;
@@ -24,8 +25,7 @@ std::string_view takeDigits(std::string_view& rest)
     return digits;
 }
 
-bool takeSign(std::string_view& rest)
-{
+bool takeSign(std::string_view& rest) {
     if (rest.empty() || (rest.front() != '+' && rest.front() != '-'))
         return false;
     bool negative = rest.front() == '-';
@@ -44,8 +44,7 @@ struct DecimalParts {
 // Checks the whole grammar ourselves: from_chars would also take "inf",
 // "nan" and a mantissa followed by a dangling "e", and stops silently at
 // the first character it does not like.
-std::optional<DecimalParts> splitDecimal(std::string_view s)
-{
+std::optional<DecimalParts> splitDecimal(std::string_view s) {
     DecimalParts parts;
     parts.negative = takeSign(s);
     parts.integer = takeDigits(s);
@@ -70,8 +69,7 @@ std::optional<DecimalParts> splitDecimal(std::string_view s)
 // from_chars reports overflow and underflow alike, without a value. The
 // power of ten of the leading digit tells them apart: it is at least 308 on
 // overflow and at most -324 on underflow, so a saturated exponent will do.
-bool overflows(const DecimalParts& parts)
-{
+bool overflows(const DecimalParts& parts) {
     long long power = 0;
     if (auto first = parts.integer.find_first_not_of('0'); first != std::string_view::npos) {
         power = static_cast<long long>(parts.integer.size() - first) - 1;
@@ -86,8 +84,7 @@ bool overflows(const DecimalParts& parts)
     return power + (parts.exponentNegative ? -exponent : exponent) > 0;
 }
 
-std::string_view trimControlAndBlanks(std::string_view s)
-{
+std::string_view trimControlAndBlanks(std::string_view s) {
     auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
     while (!s.empty() && isBlank(s.front()))
         s.remove_prefix(1);
@@ -96,8 +93,7 @@ std::string_view trimControlAndBlanks(std::string_view s)
     return s;
 }
 
-std::optional<double> parseDecimal(std::string_view text, const Separators& separators)
-{
+std::optional<double> parseDecimal(std::string_view text, const Separators& separators) {
     const std::string_view decimal = separators.decimal;
     const std::string_view thousands = separators.thousands;
     const bool decimalPoint = decimal.size() == 1 && decimal.front() == '.';
@@ -146,8 +142,7 @@ struct Digits {
 
     // Appends the digits of the powers of ten from high down to low, with
     // the zeros that lie before and after the significant ones.
-    void appendTo(std::string& out, int high, int low) const
-    {
+    void appendTo(std::string& out, int high, int low) const {
         const int end = exponent - low + 1;
         int index = exponent - high;
         if (index < 0) {
@@ -164,20 +159,17 @@ struct Digits {
     }
 };
 
-void dropTrailingZeros(std::string& digits)
-{
+void dropTrailingZeros(std::string& digits) {
     auto last = digits.find_last_not_of('0');
     digits.resize(last == std::string::npos ? 0 : last + 1);
 }
 
-std::string_view charsOf(const char* begin, std::to_chars_result result)
-{
+std::string_view charsOf(const char* begin, std::to_chars_result result) {
     return {begin, static_cast<std::size_t>(result.ptr - begin)};
 }
 
 // The digits of to_chars' scientific form "d.ddde+XX", trailing zeros kept.
-Digits scientificDigits(double value, int precision)
-{
+Digits scientificDigits(double value, int precision) {
     char buffer[800];
     std::string_view text = charsOf(buffer, std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
                                                           std::chars_format::scientific, precision));
@@ -199,8 +191,7 @@ Digits scientificDigits(double value, int precision)
 
 // 767 significant digits are enough to write any double exactly, so a
 // rounding decision taken on them is taken on the true binary value.
-Digits exactDigits(double value)
-{
+Digits exactDigits(double value) {
     Digits d = scientificDigits(value, 766);
     dropTrailingZeros(d.digits);
     return d;
@@ -209,8 +200,7 @@ Digits exactDigits(double value)
 // Keeps the digits down to 10^lowestPower. The digits are exact, or carry
 // guard digits that decide (see below), so a first dropped digit of 5 or
 // more means at least half: round away from zero.
-void roundAt(Digits& d, int lowestPower)
-{
+void roundAt(Digits& d, int lowestPower) {
     int keep = d.exponent - lowestPower + 1;
     if (keep < static_cast<int>(d.digits.size())) {
         bool up = keep >= 0 && d.digits[keep] >= '5';
@@ -237,10 +227,11 @@ void roundAt(Digits& d, int lowestPower)
 // tell.
 constexpr int kGuardDigits = 3;
 
-bool undecided(std::string_view guard) { return guard == "500"; }
+bool undecided(std::string_view guard) {
+    return guard == "500";
+}
 
-Digits significantDigits(double value, int count)
-{
+Digits significantDigits(double value, int count) {
     Digits d = scientificDigits(value, count - 1 + kGuardDigits);
     if (undecided(std::string_view(d.digits).substr(count)))
         d = exactDigits(value);
@@ -249,8 +240,7 @@ Digits significantDigits(double value, int count)
 }
 
 template <int LowestPower>
-Digits digitsDownTo(double value)
-{
+Digits digitsDownTo(double value) {
     static_assert(LowestPower < 0);
     // 309 integer digits, the point and the decimals.
     char buffer[310 + kGuardDigits - LowestPower];
@@ -279,8 +269,7 @@ Digits digitsDownTo(double value)
 
 // The sign goes only on a value that still shows a nonzero digit. The
 // room covers the longest form, so that writing never grows the text.
-std::string started(const Digits& d, int length)
-{
+std::string started(const Digits& d, int length) {
     std::string out;
     out.reserve(length);
     if (d.negative && !d.digits.empty())
@@ -288,8 +277,7 @@ std::string started(const Digits& d, int length)
     return out;
 }
 
-std::string positional(const Digits& d, int lowestPower, std::string_view separator)
-{
+std::string positional(const Digits& d, int lowestPower, std::string_view separator) {
     std::string out = started(d, std::max(d.exponent, 0) + 2 + static_cast<int>(separator.size()) - lowestPower);
     d.appendTo(out, std::max(d.exponent, 0), 0);
     if (lowestPower < 0) {
@@ -301,8 +289,7 @@ std::string positional(const Digits& d, int lowestPower, std::string_view separa
 
 // One digit before the separator, the others down to 10^lowestPower after it.
 // The room left after it is for the exponent.
-std::string mantissa(const Digits& d, int lowestPower, std::string_view separator)
-{
+std::string mantissa(const Digits& d, int lowestPower, std::string_view separator) {
     std::string out = started(d, d.exponent - lowestPower + 8 + static_cast<int>(separator.size()));
     out += d.digits[0];
     if (lowestPower < d.exponent) {
@@ -312,8 +299,7 @@ std::string mantissa(const Digits& d, int lowestPower, std::string_view separato
     return out;
 }
 
-void appendExponent(std::string& out, int exponent, bool withPlus)
-{
+void appendExponent(std::string& out, int exponent, bool withPlus) {
     out += 'E';
     if (exponent >= 0 && withPlus)
         out += '+';
@@ -321,8 +307,7 @@ void appendExponent(std::string& out, int exponent, bool withPlus)
     out.append(digits, std::to_chars(digits, digits + sizeof digits, exponent).ptr);
 }
 
-std::optional<std::string> nonFinite(double value)
-{
+std::optional<std::string> nonFinite(double value) {
     if (std::isnan(value))
         return "NaN";
     if (std::isinf(value))
@@ -332,25 +317,21 @@ std::optional<std::string> nonFinite(double value)
 
 }  // namespace
 
-std::optional<double> tryReadDecimal(std::string_view text, const Separators& separators)
-{
+std::optional<double> tryReadDecimal(std::string_view text, const Separators& separators) {
     return parseDecimal(text, separators);
 }
 
-void throwInvalidFloat(std::string_view text)
-{
+void throwInvalidFloat(std::string_view text) {
     throw Failure("\"" + std::string(text) + "\" is an invalid float");
 }
 
-double readDecimal(std::string_view text, const Separators& separators)
-{
+double readDecimal(std::string_view text, const Separators& separators) {
     if (auto value = parseDecimal(text, separators))
         return *value;
     throwInvalidFloat(text);
 }
 
-std::int32_t readWhole(std::string_view text)
-{
+std::int32_t readWhole(std::string_view text) {
     std::string_view s = text;
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
         s.remove_prefix(1);
@@ -368,16 +349,14 @@ std::int32_t readWhole(std::string_view text)
     throw Failure("\"" + std::string(text) + "\" is an invalid integer");
 }
 
-std::string writeFixed3(double value, const Separators& separators)
-{
+std::string writeFixed3(double value, const Separators& separators) {
     if (auto text = nonFinite(value))
         return *text;
     Digits d = digitsDownTo<-3>(value);
     return positional(d, -3, separators.decimal);
 }
 
-std::string writeExponent4(double value, const Separators& separators)
-{
+std::string writeExponent4(double value, const Separators& separators) {
     if (auto text = nonFinite(value))
         return *text;
     Digits d = significantDigits(value, 4);
@@ -389,8 +368,7 @@ std::string writeExponent4(double value, const Separators& separators)
     return out;
 }
 
-std::string writeGeneral(double value, const Separators& separators)
-{
+std::string writeGeneral(double value, const Separators& separators) {
     if (auto text = nonFinite(value))
         return *text;
     Digits d = significantDigits(value, 15);
