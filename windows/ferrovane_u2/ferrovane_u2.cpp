@@ -30,7 +30,12 @@ constexpr char kUnits[] = "\u00B5F\nnF\npF";
 // them is a tab stop.
 const design::Control<TfCircuits> kControls[] = {
     {&TfCircuits::stTitle,
-     {"stTitle", {10, 10, 729, 30}, "Capacitors in parallel and capacitors in series.", -1, design::Bold | design::Heading, 20}},
+     {"stTitle",
+      {10, 10, 729, 30},
+      "Capacitors in parallel and capacitors in series.",
+      -1,
+      design::Bold | design::Heading,
+      20}},
     {&TfCircuits::Label5, {"Label5", {282, 192, 147, 23}, "Total capacitance C", -1, design::Underline}},
     {&TfCircuits::rbParallel, {"rbParallel", {10, 56, 188, 27}, " Capacitors in parallel", 5, design::Selected}},
     {&TfCircuits::rbSeries, {"rbSeries", {282, 56, 175, 27}, " Capacitors in series", 6}},

@@ -39,7 +39,8 @@ using design::Underline;
 
 // Tab order: the three inputs of the circuit, the time, "Calculate", then the selected radio button.
 const design::Control<TfDC> kControls[] = {
-    {&TfDC::stTitle, {"stTitle", {10, 10, 729, 30}, "Charge and discharge of a capacitor.", -1, Bold | design::Heading, 20}},
+    {&TfDC::stTitle,
+     {"stTitle", {10, 10, 729, 30}, "Charge and discharge of a capacitor.", -1, Bold | design::Heading, 20}},
     {&TfDC::Label1, {"Label1", {278, 235, 219, 23}, "Voltage and current vs. time:", -1, Underline}},
     {&TfDC::rbCharge, {"rbCharge", {10, 56, 84, 27}, " Charge", 5, Selected}},
     {&TfDC::rbDischarge, {"rbDischarge", {282, 56, 104, 27}, " Discharge", 6}},

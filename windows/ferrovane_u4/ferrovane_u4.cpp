@@ -23,7 +23,8 @@ const design::Frame kFrame{"Ferrovane",
                            Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint};
 
 const design::Control<TfHelp> kControls[] = {
-    {&TfHelp::StaticText1, {"StaticText1", {10, 10, 206, 30}, "Ferrovane help.", -1, design::Bold | design::Heading, 20}},
+    {&TfHelp::StaticText1,
+     {"StaticText1", {10, 10, 206, 30}, "Ferrovane help.", -1, design::Bold | design::Heading, 20}},
     {&TfHelp::Memo1, {"Memo1", {10, 56, 934, 432}, ferrovane::storedHelpText().c_str(), -1, 0, 17}},
     {&TfHelp::btClose, {"btClose", {850, 500, 94, 31}, "Close", 0}},
 };
