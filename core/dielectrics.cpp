@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "core/blanks.h"
 #include "core/failure.h"
 #include "core/numbers.h"
 #include "core/regular_file.h"
@@ -22,18 +23,6 @@ constexpr std::size_t usedWidth = constantStart + constantWidth;
 constexpr char ctrlZ = 26;
 constexpr int hundredThousandths = 100000;
 
-bool isBlankByte(char c) {
-    return static_cast<unsigned char>(c) <= 32;
-}
-
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && isBlankByte(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && isBlankByte(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
 // A line shorter than a field gives the field's bytes that exist, maybe none.
 std::string_view field(std::string_view line, std::size_t start, std::size_t width) {
     if (line.size() <= start)
@@ -45,7 +34,7 @@ void addRecord(TDielectrics& dielectrics, std::string_view line) {
     // The entry goes in before its constant is read: when the constant
     // fails, the entry stays with its name and code and a Kappa of 0.
     TDielectric& entry = dielectrics.emplace_back();
-    entry.Name = withSubscriptDigits(trimmed(field(line, 0, nameWidth)));
+    entry.Name = withSubscriptDigits(trimBlanks(field(line, 0, nameWidth)));
     entry.Category = std::string(field(line, codeStart, codeWidth));
     std::string constant(field(line, constantStart, constantWidth));
     if (auto point = constant.find('.'); point != std::string::npos)

@@ -6,6 +6,7 @@
 #include <optional>
 #include <system_error>
 
+#include "core/blanks.h"
 #include "core/failure.h"
 
 namespace ferrovane {
@@ -84,15 +85,6 @@ bool overflows(const DecimalParts& parts) {
     return power + (parts.exponentNegative ? -exponent : exponent) > 0;
 }
 
-std::string_view trimControlAndBlanks(std::string_view s) {
-    auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
-    while (!s.empty() && isBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
 std::optional<double> parseDecimal(std::string_view text, const Separators& separators) {
     const std::string_view decimal = separators.decimal;
     const std::string_view thousands = separators.thousands;
@@ -111,7 +103,7 @@ std::optional<double> parseDecimal(std::string_view text, const Separators& sepa
             s = replaced;
         }
     }
-    std::string_view trimmed = trimControlAndBlanks(s);
+    std::string_view trimmed = trimBlanks(s);
     if (trimmed.size() >= 256)
         return std::nullopt;
     auto parts = splitDecimal(trimmed);

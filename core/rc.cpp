@@ -1,10 +1,11 @@
 #include "core/rc.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <span>
 #include <string>
+
+#include "core/blanks.h"
 
 namespace ferrovane::rc {
 namespace {
@@ -30,10 +31,6 @@ std::span<const double> factorsOf(UnitList list) {
     return {};
 }
 
-bool blank(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= 32; });
-}
-
 // The text of the multiple. A "τ" between two parts of the text would join
 // them into one number ("1τ5" into 15), so such a text is no time at all.
 std::string withoutFirstTau(std::string_view timeText) {
@@ -42,7 +39,7 @@ std::string withoutFirstTau(std::string_view timeText) {
         return std::string(timeText);
     const std::string_view before = timeText.substr(0, at);
     const std::string_view after = timeText.substr(at + kTau.size());
-    if (!blank(before) && !blank(after))
+    if (!trimBlanks(before).empty() && !trimBlanks(after).empty())
         throwInvalidFloat(timeText);
     return std::string(before) + std::string(after);
 }
