@@ -18,11 +18,11 @@ const ferrovane::Separators& separators() {
     return cached;
 }
 
-double readDecimal(const QLineEdit* box) {
+double decimalIn(const QLineEdit* box) {
     return ferrovane::readDecimal(box->text().toStdString(), separators());
 }
 
-int readWhole(const QLineEdit* box) {
+int wholeIn(const QLineEdit* box) {
     return ferrovane::readWhole(box->text().toStdString());
 }
 

@@ -16,8 +16,8 @@ namespace regional {
 const ferrovane::Separators& separators();
 
 // Throw ferrovane::Failure quoting the box's whole text when it is no number.
-double readDecimal(const QLineEdit* box);
-int readWhole(const QLineEdit* box);
+double decimalIn(const QLineEdit* box);
+int wholeIn(const QLineEdit* box);
 
 QString fixed3(double value);
 QString exponent4(double value);

@@ -1,5 +1,6 @@
 #include "core/capacitance.h"
 
+#include <array>
 #include <cmath>
 
 namespace ferrovane {
@@ -14,33 +15,29 @@ CapacitorShape capacitorShape(int calcMode, bool parallelSelected, bool interlea
     return CapacitorShape::Cylindrical;
 }
 
-double toSI(UnitList list, int item, double typed) {
-    // Divisions rather than multiplications by the reciprocal: 1/100 has no
-    // exact double, and the results must not move in their last digit.
+units::List unitsOf(UnitList list) {
     switch (list) {
         case UnitList::PlatesArea:
-            return item == 1 ? typed / 100 : item == 2 ? typed / 10000 : typed;
-        case UnitList::PlatesDistance: {
-            const double metres = typed * 0.001;
-            return item == 1 ? metres / 1000 : metres;
-        }
+            return units::kPlateAreas;
+        case UnitList::PlatesDistance:
+            return units::kPlateDistances;
         case UnitList::CylinderRadius1:
         case UnitList::CylinderRadius2:
         case UnitList::CylinderLength:
-            return item == 1 ? typed / 10 : item == 2 ? typed / 100 : typed;
+            return units::kLengths;
         case UnitList::PlatesCharge1:
-            return item == 0 ? typed / 1000 : item == 1 ? typed / 1000000 : item == 2 ? typed / 1000000000 : typed;
+            return units::kCharges;
     }
-    return typed;
+    return {};
 }
 
-std::optional<InputError> readCapacitorInput(CapacitorShape shape, bool voltageTyped, CapacitorBoxes& boxes,
+std::optional<InputError> readCapacitorBoxes(CapacitorShape shape, bool voltageTyped, CapacitorBoxes& boxes,
                                              CapacitorInput& input) {
     input = CapacitorInput{};
-    auto read = [&boxes](int row) { return boxes.readDecimal(row).value_or(0.0); };
+    auto read = [&boxes](int row) { return boxes.decimalIn(row).value_or(0.0); };
     auto readIn = [&](int row, UnitList list) {
         const double typed = read(row);
-        return toSI(list, boxes.selectedItem(list), typed);
+        return units::inSI(unitsOf(list), boxes.selectedItem(list), typed);
     };
     auto failure = [](const char* message, int focusRow) { return std::optional<InputError>{{message, focusRow}}; };
 
@@ -54,7 +51,7 @@ std::optional<InputError> readCapacitorInput(CapacitorShape shape, bool voltageT
         if (shape == CapacitorShape::ParallelPlates) {
             input.platesNumber = 2;
         } else {
-            input.platesNumber = boxes.readWhole(row::kPlatesOrLength).value_or(0);
+            input.platesNumber = boxes.wholeIn(row::kPlatesOrLength).value_or(0);
             if (input.platesNumber <= 2)
                 return failure("Invalid plates number: Must be greater than 2", row::kPlatesOrLength);
         }
@@ -123,24 +120,28 @@ double electricField(double voltage, double platesDistance) {
     return voltage / platesDistance;
 }
 
-// The thresholds compare the scaled values, not the SI ones: the product
-// is what gets written, and its rounding decides the boundary cases.
+namespace {
+
+// The first of the list's three units in which the scaled value is above 1,
+// else the last, where a value of 0.01 or less is written in the exponent-4
+// form. The thresholds compare the scaled values, not the SI ones: the
+// product is what gets written, and its rounding decides the boundary cases.
+Shown shownInFirstAbove1(double si, units::List list, const std::array<double, 3>& scales) {
+    for (std::size_t i = 0; i < 2; ++i)
+        if (const double value = si * scales[i]; value > 1)
+            return {value, NumberForm::Fixed3, list[i].text};
+    const double value = si * scales[2];
+    return {value, value > 0.01 ? NumberForm::Fixed3 : NumberForm::Exponent4, list[2].text};
+}
+
+}  // namespace
+
 Shown shownCapacitance(double farads) {
-    if (const double micro = farads * 1000000; micro > 1)
-        return {micro, NumberForm::Fixed3, "µF"};
-    if (const double nano = farads * 1000000000; nano > 1)
-        return {nano, NumberForm::Fixed3, "nF"};
-    const double pico = farads * 1000000000000;
-    return {pico, pico > 0.01 ? NumberForm::Fixed3 : NumberForm::Exponent4, "pF"};
+    return shownInFirstAbove1(farads, units::kCapacitances, {1000000, 1000000000, 1000000000000});
 }
 
 Shown shownCharge(double coulombs) {
-    if (const double milli = coulombs * 1000; milli > 1)
-        return {milli, NumberForm::Fixed3, "mC", 0};
-    if (const double micro = coulombs * 1000000; micro > 1)
-        return {micro, NumberForm::Fixed3, "µC", 1};
-    const double nano = coulombs * 1000000000;
-    return {nano, nano > 0.01 ? NumberForm::Fixed3 : NumberForm::Exponent4, "nC", 2};
+    return shownInFirstAbove1(coulombs, units::kCharges, {1000, 1000000, 1000000000});
 }
 
 Shown shownVoltage(double volts) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/shown.h"
+#include "core/units.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,13 +39,10 @@ inline constexpr int kEnergy = 8;
 inline constexpr int kField = 9;
 }  // namespace row
 
-// The unit lists, each converting by the index of its selected item.
+// The main window's unit lists, each read with its table of core/units.h.
 enum class UnitList { PlatesArea, PlatesDistance, CylinderRadius1, CylinderRadius2, CylinderLength, PlatesCharge1 };
 
-// The typed number in SI units. A plate distance is typed in millimetres:
-// it is made metres first, and "µm" divides it by 1000 after that. An index
-// beyond the list's items leaves the number as it is.
-double toSI(UnitList list, int item, double typed);
+units::List unitsOf(UnitList list);
 
 struct CapacitorInput {
     double platesArea = 0;
@@ -62,8 +62,9 @@ struct CapacitorInput {
 class CapacitorBoxes {
 public:
     virtual ~CapacitorBoxes() = default;
-    virtual std::optional<double> readDecimal(int row) = 0;
-    virtual std::optional<int> readWhole(int row) = 0;
+    virtual std::optional<double> decimalIn(int row) = 0;
+    virtual std::optional<int> wholeIn(int row) = 0;
+    // The item selected in the list, -1 for none (see units::inSI).
     virtual int selectedItem(UnitList list) = 0;
 };
 
@@ -77,7 +78,7 @@ struct InputError {
 // input starts from zero and holds every value read, also when a read
 // throws. An empty box counts as 0. The number of plates is 2 for parallel
 // plates and is read only for interleaved ones.
-std::optional<InputError> readCapacitorInput(CapacitorShape shape, bool voltageTyped, CapacitorBoxes& boxes,
+std::optional<InputError> readCapacitorBoxes(CapacitorShape shape, bool voltageTyped, CapacitorBoxes& boxes,
                                              CapacitorInput& input);
 
 double capacitance(CapacitorShape shape, const CapacitorInput& input);
@@ -87,22 +88,11 @@ double voltageFromCharge(double charge, double capacitance);
 double storedEnergy(double voltage, double capacitance);
 double electricField(double voltage, double platesDistance);
 
-enum class NumberForm { Fixed3, Exponent4 };
-
-// A result as the window writes it: the scaled value, its written form and
-// its unit; unitItem is the item of the plate-charge unit list that the
-// unit stands for (-1 for the other results).
-struct Shown {
-    double value;
-    NumberForm form;
-    std::string_view unit;
-    int unitItem = -1;
-};
-
-// µF, nF or pF; a capacitance of exactly 0.01 pF is written in the
+// Each result as shown, its unit and form chosen by the size of the scaled
+// value. µF, nF or pF; a capacitance of exactly 0.01 pF is written in the
 // exponent-4 form.
 Shown shownCapacitance(double farads);
-// mC, µC or nC, with the matching item of the plate-charge unit list.
+// mC, µC or nC, each the text of its item in the plate-charge unit list.
 Shown shownCharge(double coulombs);
 Shown shownVoltage(double volts);
 // J or mJ; unlike capacitance and charge, exactly 0.01 mJ is still written

@@ -1,6 +1,30 @@
 #include "core/circuits.h"
 
+#include "core/subscripts.h"
+#include "core/units.h"
+
 namespace ferrovane::circuits {
+
+std::optional<Rejection> readCapacitances(std::span<const Row, kRowCount> rows, const Separators& separators,
+                                          std::span<double, kRowCount> capacitances) {
+    int used = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].text.empty()) {
+            capacitances[i] = kUnusedRow;
+            continue;
+        }
+        ++used;
+        capacitances[i] = readDecimal(rows[i].text, separators);
+        // Written so that a value that is no number fails too. Row n is
+        // at n - 1 and named with the subscript n.
+        if (!(capacitances[i] > 0))
+            return Rejection{"Capacitance C" + std::string(Subscripts[i + 1]) + " must be greater than 0", i};
+        capacitances[i] = units::inSI(units::kCapacitances, rows[i].unitItem, capacitances[i]);
+    }
+    if (used < 2)
+        return Rejection{"There must at least be 2 capacitors", std::nullopt};
+    return std::nullopt;
+}
 
 double total(std::span<const double> capacitances, Connection connection) {
     if (connection == Connection::Parallel) {
@@ -17,15 +41,15 @@ double total(std::span<const double> capacitances, Connection connection) {
     return 1 / reciprocals;
 }
 
-ShownTotal shownTotal(double farads) {
+Shown shownTotal(double farads) {
     // The scaled value is compared, not the farads, so that the shown number
     // and the threshold agree to the last bit.
-    const auto& [micro, nano, pico] = kUnits;
+    const auto& [micro, nano, pico] = units::kCapacitances;
     if (const double value = farads * 1e6; value > 1)
-        return {value, micro.name};
+        return {value, NumberForm::Fixed3, micro.text};
     if (const double value = farads * 1e9; value > 1)
-        return {value, nano.name};
-    return {farads * 1e12, pico.name};
+        return {value, NumberForm::Fixed3, nano.text};
+    return {farads * 1e12, NumberForm::Fixed3, pico.text};
 }
 
 }  // namespace ferrovane::circuits

@@ -1,28 +1,46 @@
 #pragma once
 
-#include <array>
-#include <span>
-#include <string_view>
+#include "core/numbers.h"
+#include "core/shown.h"
 
-// The arithmetic of the series/parallel window: unit factors of its lists,
-// the two totals and the unit the total is shown in.
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+
+// The series/parallel window's calculation: reading and checking its rows,
+// the two totals and how the total is shown. Each row's unit list is
+// units::kCapacitances.
 namespace ferrovane::circuits {
 
-struct Unit {
-    std::string_view name;  // UTF-8, as the window's lists and unit label show it
-    double farads;          // one of the unit in farads
-};
-
-// The items of each row's unit list, by position.
-inline constexpr std::array<Unit, 3> kUnits{{
-    {"\u00B5F", 1e-6},
-    {"nF", 1e-9},
-    {"pF", 1e-12},
-}};
+inline constexpr std::size_t kRowCount = 4;
 
 // A row whose box was left empty; it takes no part in the total. No typed
 // capacitance can be -1, since only values greater than 0 are accepted.
 inline constexpr double kUnusedRow = -1;
+
+// A row as the window holds it: its box's text and the item selected in its
+// unit list (-1 for none).
+struct Row {
+    std::string text;
+    int unitItem;
+};
+
+struct Rejection {
+    std::string message;             // without the "!" the error box adds
+    std::optional<std::size_t> row;  // whose box takes the focus; none: the focus stays
+};
+
+// Reads the rows into capacitances, in farads, in row order: an empty text
+// (no characters; blanks are text) marks its row unused, any other is read
+// as a decimal number and must be greater than 0. The first row that fails
+// ends the reading, with its value as read and no row after it looked at; a
+// text that is no number throws Failure from the read, the rows before it
+// holding their new values. With every row read, fewer than two used rows
+// fail too.
+std::optional<Rejection> readCapacitances(std::span<const Row, kRowCount> rows, const Separators& separators,
+                                          std::span<double, kRowCount> capacitances);
 
 enum class Connection { Parallel, Series };
 
@@ -31,14 +49,9 @@ enum class Connection { Parallel, Series };
 // too small for its reciprocal to be finite makes the total 0.
 double total(std::span<const double> capacitances, Connection connection);
 
-struct ShownTotal {
-    double value;  // in unit
-    std::string_view unit;
-};
-
-// Microfarads when the total is above 1 µF, nanofarads when above 1 nF,
-// otherwise picofarads; a total of exactly 1 µF is shown as 1000 nF. Nothing
-// larger than microfarads is ever shown.
-ShownTotal shownTotal(double farads);
+// In the fixed-3 form: microfarads when the total is above 1 µF, nanofarads
+// when above 1 nF, otherwise picofarads; a total of exactly 1 µF is shown as
+// 1000 nF. Nothing larger than microfarads is ever shown.
+Shown shownTotal(double farads);
 
 }  // namespace ferrovane::circuits

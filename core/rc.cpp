@@ -1,8 +1,6 @@
 #include "core/rc.h"
 
-#include <array>
 #include <cmath>
-#include <span>
 #include <string>
 
 #include "core/blanks.h"
@@ -10,26 +8,7 @@
 namespace ferrovane::rc {
 namespace {
 
-constexpr std::array kVoltageFactors{1.0, 0.001};
-constexpr std::array kResistanceFactors{1.0, 1000.0, 1000000.0};
-constexpr std::array kCapacitanceFactors{1e-6, 1e-9, 1e-12};
-constexpr std::array kTimeFactors{1.0, 0.001};
-
 constexpr std::string_view kTau = "\u03C4";
-
-std::span<const double> factorsOf(UnitList list) {
-    switch (list) {
-        case UnitList::Voltage:
-            return kVoltageFactors;
-        case UnitList::Resistance:
-            return kResistanceFactors;
-        case UnitList::Capacitance:
-            return kCapacitanceFactors;
-        case UnitList::Time:
-            return kTimeFactors;
-    }
-    return {};
-}
 
 // The text of the multiple. A "τ" between two parts of the text would join
 // them into one number ("1τ5" into 15), so such a text is no time at all.
@@ -45,13 +24,6 @@ std::string withoutFirstTau(std::string_view timeText) {
 }
 
 }  // namespace
-
-double unitFactor(UnitList list, int index) {
-    const std::span<const double> factors = factorsOf(list);
-    if (index < 0 || static_cast<std::size_t>(index) >= factors.size())
-        return 1.0;
-    return factors[static_cast<std::size_t>(index)];
-}
 
 std::optional<Rejection> timeRejection(double time) {
     if (time < 0)
@@ -92,24 +64,24 @@ AtTime atTime(const Transient& transient, double time, bool charge) {
     return {x * transient.maxVoltage, x * -std::fabs(transient.maxCurrent)};
 }
 
-Scaled voltageShown(double volts) {
+Shown shownVoltage(double volts) {
     if (volts > 1)
-        return {volts, "V"};
-    return {volts * 1000, "mV"};
+        return {volts, NumberForm::Fixed3, "V"};
+    return {volts * 1000, NumberForm::Fixed3, "mV"};
 }
 
-Scaled currentShown(double amperes) {
+Shown shownCurrent(double amperes) {
     if (std::fabs(amperes) > 1)
-        return {amperes, "A"};
+        return {amperes, NumberForm::Fixed3, "A"};
     if (std::fabs(amperes * 1000) > 1)
-        return {amperes * 1000, "mA"};
-    return {amperes * 1000000, "\u00B5A"};
+        return {amperes * 1000, NumberForm::Fixed3, "mA"};
+    return {amperes * 1000000, NumberForm::Fixed3, "\u00B5A"};
 }
 
-TimesShown timesShown(double tau, double chargingTime) {
+TimesShown shownTimes(double tau, double chargingTime) {
     if (chargingTime > 1)
-        return {tau, chargingTime, "s"};
-    return {tau * 1000, chargingTime * 1000, "ms"};
+        return {{tau, NumberForm::Fixed3, "s"}, {chargingTime, NumberForm::Fixed3, "s"}};
+    return {{tau * 1000, NumberForm::Fixed3, "ms"}, {chargingTime * 1000, NumberForm::Fixed3, "ms"}};
 }
 
 bool inTimeConstants(std::string_view timeText) {

@@ -1,21 +1,16 @@
 #pragma once
 
 #include "core/numbers.h"
+#include "core/shown.h"
 
 #include <optional>
 #include <string_view>
 
 // A capacitor C charged from a DC source V through a resistor R, or
-// discharged through R: the transient, its unit lists and how each result
-// picks its unit. All values are in volts, ohms, farads, amperes and seconds.
+// discharged through R: the checks, the transient and how each result is
+// shown. All values are in volts, ohms, farads, amperes and seconds; the
+// unit lists are units::kVoltages, kResistances, kCapacitances and kTimes.
 namespace ferrovane::rc {
-
-enum class UnitList { Voltage, Resistance, Capacitance, Time };
-
-// The factor of item `index` of a unit list ("V", "mV"; "Ω", "kΩ", "MΩ";
-// "µF", "nF", "pF"; "s", "ms"). A list with no item selected (index -1, or
-// anything out of range) leaves the value unscaled.
-double unitFactor(UnitList list, int index);
 
 // An input the calculation refuses, in the order the checks run. A value not
 // entered is -1 and fails its check like any other value of 0 or less.
@@ -52,28 +47,23 @@ struct AtTime {
 // The capacitor's voltage and the current at time t of the transient.
 AtTime atTime(const Transient& transient, double time, bool charge);
 
-// A result as it is shown: the value scaled to the unit written beside it.
-struct Scaled {
-    double value;
-    std::string_view unit;
-};
+// Every result is shown in the fixed-3 form.
 
 // "V" above 1 V, otherwise "mV". Every threshold is strict, so exactly 1 V
 // shows as 1000 mV.
-Scaled voltageShown(double volts);
+Shown shownVoltage(double volts);
 
 // "A" above 1 A, "mA" above 1 mA, otherwise "µA", by absolute value; the
 // sign stays.
-Scaled currentShown(double amperes);
+Shown shownCurrent(double amperes);
 
 // τ and 5τ share one unit: seconds when 5τ is above 1 s, else milliseconds.
 struct TimesShown {
-    double tau;
-    double chargingTime;
-    std::string_view unit;
+    Shown tau;
+    Shown chargingTime;
 };
 
-TimesShown timesShown(double tau, double chargingTime);
+TimesShown shownTimes(double tau, double chargingTime);
 
 // A time is a multiple of τ when its text holds a "τ" anywhere.
 bool inTimeConstants(std::string_view timeText);

@@ -40,13 +40,13 @@ class TypedBoxes : public CapacitorBoxes {
 public:
     TypedBoxes(const std::array<std::string, 10>& texts, Items items) : texts_(texts), items_(items) {}
 
-    std::optional<double> readDecimal(int row) override {
+    std::optional<double> decimalIn(int row) override {
         read.push_back(row);
         if (texts_[row].empty())
             return std::nullopt;
         return ferrovane::readDecimal(texts_[row], Separators{});
     }
-    std::optional<int> readWhole(int row) override {
+    std::optional<int> wholeIn(int row) override {
         read.push_back(row);
         if (texts_[row].empty())
             return std::nullopt;
@@ -130,7 +130,7 @@ TEST_P(WorkedExamples, GiveTheTextsShown) {
     const ExampleCase& c = GetParam();
     TypedBoxes boxes(c.texts, c.items);
     CapacitorInput input;
-    const std::optional<InputError> error = readCapacitorInput(c.shape, c.voltageTyped, boxes, input);
+    const std::optional<InputError> error = readCapacitorBoxes(c.shape, c.voltageTyped, boxes, input);
     ASSERT_FALSE(error) << error->message;
     const Written got = calculate(c.shape, c.voltageTyped, input, c.texts[row::kCharge1]);
     EXPECT_EQ(got.capacitance, c.expected.capacitance);
@@ -288,7 +288,7 @@ TEST_P(InputChecks, ReportTheFirstFailureAndReadNothingAfterIt) {
     TypedBoxes boxes(c.texts, c.items);
     CapacitorInput input;
     input.charge2 = 7;  // from an earlier calculation
-    const std::optional<InputError> error = readCapacitorInput(c.shape, c.voltageTyped, boxes, input);
+    const std::optional<InputError> error = readCapacitorBoxes(c.shape, c.voltageTyped, boxes, input);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->message, c.message);
     EXPECT_EQ(error->focusRow, c.focusRow);
@@ -457,7 +457,7 @@ INSTANTIATE_TEST_SUITE_P(Capacitance, InputChecks,
 TEST(CapacitorInputReading, AcceptsTheSmallestValidValues) {
     TypedBoxes boxes({"1e-300", "1e-300", "3", "1", "", "", "", "1e-300"}, {});
     CapacitorInput input;
-    ASSERT_FALSE(readCapacitorInput(Shape::InterleavedPlates, true, boxes, input));
+    ASSERT_FALSE(readCapacitorBoxes(Shape::InterleavedPlates, true, boxes, input));
     EXPECT_EQ(input.platesNumber, 3);
     EXPECT_EQ(input.dielectricConstant, 1);
 }
@@ -468,7 +468,7 @@ TEST(CapacitorInputReading, StartsFromZeroAndKeepsWhatWasReadBeforeAFailedRead) 
     input.platesDistance = 5;
     input.voltage = 5;
     try {
-        readCapacitorInput(Shape::ParallelPlates, true, boxes, input);
+        readCapacitorBoxes(Shape::ParallelPlates, true, boxes, input);
         FAIL() << "the reading went on";
     } catch (const Failure& failure) {
         EXPECT_STREQ(failure.what(), "\"2,5\" is an invalid float");
@@ -481,7 +481,7 @@ TEST(CapacitorInputReading, StartsFromZeroAndKeepsWhatWasReadBeforeAFailedRead) 
 TEST(CapacitorInputReading, ChargeOfThePlatesAreOpposite) {
     TypedBoxes boxes({"1", "1", "", "1", "", "-5"}, {.charge = 0});
     CapacitorInput input;
-    ASSERT_FALSE(readCapacitorInput(Shape::ParallelPlates, false, boxes, input));
+    ASSERT_FALSE(readCapacitorBoxes(Shape::ParallelPlates, false, boxes, input));
     EXPECT_EQ(input.charge1, -0.005);
     EXPECT_EQ(input.charge2, 0.005);
     EXPECT_EQ(input.voltage, 0);
@@ -523,7 +523,7 @@ class UnitConversion : public testing::TestWithParam<UnitCase> {};
 
 TEST_P(UnitConversion, GivesSIUnits) {
     const UnitCase& c = GetParam();
-    EXPECT_EQ(toSI(c.list, c.item, c.typed), c.expected);
+    EXPECT_EQ(units::inSI(unitsOf(c.list), c.item, c.typed), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Capacitance, UnitConversion,
@@ -540,7 +540,11 @@ INSTANTIATE_TEST_SUITE_P(Capacitance, UnitConversion,
                                          UnitCase{"Millicoulombs", UnitList::PlatesCharge1, 0, 3, 0.003},
                                          UnitCase{"Microcoulombs", UnitList::PlatesCharge1, 1, 3, 3.0 / 1000000},
                                          UnitCase{"Nanocoulombs", UnitList::PlatesCharge1, 2, -3, -3.0 / 1000000000},
-                                         UnitCase{"NoItemSelected", UnitList::PlatesCharge1, -1, 3, 3}),
+                                         // A list with no item selected takes the number as SI, even
+                                         // where the box is in millimetres.
+                                         UnitCase{"NoItemSelected", UnitList::PlatesCharge1, -1, 3, 3},
+                                         UnitCase{"NoDistanceUnitSelected", UnitList::PlatesDistance, -1, 3, 3},
+                                         UnitCase{"PastTheLastItem", UnitList::PlatesArea, 3, 3, 3}),
                          caseName<UnitCase>);
 
 TEST(CapacitanceConstants, AreTheDoublePrecisionProducts) {
@@ -557,7 +561,7 @@ struct DisplayCase {
     Result result;
     double value;  // SI units
     std::string text;
-    int unitItem;
+    int unitItem;  // of the plate-charge unit list
 };
 
 class DisplayRules : public testing::TestWithParam<DisplayCase> {};
@@ -570,7 +574,7 @@ TEST_P(DisplayRules, PickUnitAndForm) {
                         : c.result == Result::Field     ? shownField(c.value)
                                                         : shownVoltage(c.value);
     EXPECT_EQ(written(shown), c.text);
-    EXPECT_EQ(shown.unitItem, c.unitItem);
+    EXPECT_EQ(units::itemOf(units::kCharges, shown.unit), c.unitItem);
 }
 
 INSTANTIATE_TEST_SUITE_P(

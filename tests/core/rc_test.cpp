@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/failure.h"
+#include "core/units.h"
 
 namespace ferrovane::rc {
 namespace {
@@ -22,15 +23,17 @@ std::string caseName(const testing::TestParamInfo<Case>& info) {
     return info.param.name;
 }
 
-std::string shown(const Scaled& scaled) {
-    return writeFixed3(scaled.value, point) + " " + std::string(scaled.unit);
+// Every result of the window is written in the fixed-3 form.
+std::string shown(const Shown& result) {
+    EXPECT_EQ(result.form, NumberForm::Fixed3);
+    return writeFixed3(result.value, point) + " " + std::string(result.unit);
 }
 
 struct FactorCase {
     const char* name;
-    UnitList list;
+    units::List list;
     int index;
-    double factor;
+    double factor;  // what 1 typed in the unit is in SI units
 };
 
 void PrintTo(const FactorCase& c, std::ostream* os) {
@@ -41,22 +44,23 @@ class UnitFactor : public testing::TestWithParam<FactorCase> {};
 
 TEST_P(UnitFactor, ScalesToSi) {
     const FactorCase& c = GetParam();
-    EXPECT_EQ(unitFactor(c.list, c.index), c.factor);
+    EXPECT_EQ(units::inSI(c.list, c.index, 1), c.factor);
+    EXPECT_EQ(units::inSI(c.list, c.index, -250), -250 * c.factor);
 }
 
 const FactorCase factors[] = {
-    {"volt", UnitList::Voltage, 0, 1},
-    {"millivolt", UnitList::Voltage, 1, 0.001},
-    {"ohm", UnitList::Resistance, 0, 1},
-    {"kiloohm", UnitList::Resistance, 1, 1000},
-    {"megaohm", UnitList::Resistance, 2, 1e6},
-    {"microfarad", UnitList::Capacitance, 0, 1e-6},
-    {"nanofarad", UnitList::Capacitance, 1, 1e-9},
-    {"picofarad", UnitList::Capacitance, 2, 1e-12},
-    {"second", UnitList::Time, 0, 1},
-    {"millisecond", UnitList::Time, 1, 0.001},
-    {"nothing_selected_leaves_value_unscaled", UnitList::Capacitance, -1, 1},
-    {"past_the_last_item_leaves_value_unscaled", UnitList::Voltage, 2, 1},
+    {"volt", units::kVoltages, 0, 1},
+    {"millivolt", units::kVoltages, 1, 0.001},
+    {"ohm", units::kResistances, 0, 1},
+    {"kiloohm", units::kResistances, 1, 1000},
+    {"megaohm", units::kResistances, 2, 1e6},
+    {"microfarad", units::kCapacitances, 0, 1e-6},
+    {"nanofarad", units::kCapacitances, 1, 1e-9},
+    {"picofarad", units::kCapacitances, 2, 1e-12},
+    {"second", units::kTimes, 0, 1},
+    {"millisecond", units::kTimes, 1, 0.001},
+    {"nothing_selected_leaves_value_unscaled", units::kCapacitances, -1, 1},
+    {"past_the_last_item_leaves_value_unscaled", units::kVoltages, 2, 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, UnitFactor, testing::ValuesIn(factors), caseName<FactorCase>);
@@ -142,20 +146,19 @@ class Calculation : public testing::TestWithParam<CalculationCase> {};
 
 TEST_P(Calculation, ShowsEveryResultInItsUnit) {
     const CalculationCase& c = GetParam();
-    const Transient t =
-        transient(c.voltage.value * unitFactor(UnitList::Voltage, c.voltage.unit),
-                  c.resistance.value * unitFactor(UnitList::Resistance, c.resistance.unit),
-                  c.capacitance.value * unitFactor(UnitList::Capacitance, c.capacitance.unit), c.charge);
-    EXPECT_EQ(shown(voltageShown(t.maxVoltage)), c.v0);
-    EXPECT_EQ(shown(currentShown(t.maxCurrent)), c.i0);
-    const TimesShown times = timesShown(t.tau, t.chargingTime);
-    EXPECT_EQ(shown({times.tau, times.unit}), c.tau);
-    EXPECT_EQ(shown({times.chargingTime, times.unit}), c.chargingTime);
+    const Transient t = transient(units::inSI(units::kVoltages, c.voltage.unit, c.voltage.value),
+                                  units::inSI(units::kResistances, c.resistance.unit, c.resistance.value),
+                                  units::inSI(units::kCapacitances, c.capacitance.unit, c.capacitance.value), c.charge);
+    EXPECT_EQ(shown(shownVoltage(t.maxVoltage)), c.v0);
+    EXPECT_EQ(shown(shownCurrent(t.maxCurrent)), c.i0);
+    const TimesShown times = shownTimes(t.tau, t.chargingTime);
+    EXPECT_EQ(shown(times.tau), c.tau);
+    EXPECT_EQ(shown(times.chargingTime), c.chargingTime);
     if (std::isnan(c.time))
         return;
     const AtTime at = atTime(t, c.inTaus ? c.time * t.tau : c.time, c.charge);
-    EXPECT_EQ(shown(voltageShown(at.voltage)), c.vt);
-    EXPECT_EQ(shown(currentShown(at.current)), c.it);
+    EXPECT_EQ(shown(shownVoltage(at.voltage)), c.vt);
+    EXPECT_EQ(shown(shownCurrent(at.current)), c.it);
 }
 
 constexpr double kNoTime = std::numeric_limits<double>::quiet_NaN();
@@ -295,12 +298,11 @@ INSTANTIATE_TEST_SUITE_P(Table, Calculation, testing::ValuesIn(calculations), ca
 // writer uses for them; nothing fails.
 TEST(Calculation, OverflowingTimeConstantGivesInfAndNaN) {
     const Transient t = transient(12, 1e306, 1e4, true);
-    EXPECT_EQ(writeFixed3(timesShown(t.tau, t.chargingTime).tau, point), "Inf");
-    EXPECT_EQ(std::string(timesShown(t.tau, t.chargingTime).unit), "s");
+    EXPECT_EQ(shown(shownTimes(t.tau, t.chargingTime).tau), "Inf s");
     const AtTime atOneTau = atTime(t, 1 * t.tau, true);
-    EXPECT_EQ(shown(voltageShown(atOneTau.voltage)), "NaN mV");
+    EXPECT_EQ(shown(shownVoltage(atOneTau.voltage)), "NaN mV");
     const AtTime atOneSecond = atTime(t, 1, true);
-    EXPECT_EQ(shown(voltageShown(atOneSecond.voltage)), "0.000 mV");
+    EXPECT_EQ(shown(shownVoltage(atOneSecond.voltage)), "0.000 mV");
 }
 
 struct ShownCase {
@@ -316,7 +318,7 @@ void PrintTo(const ShownCase& c, std::ostream* os) {
 class VoltageShown : public testing::TestWithParam<ShownCase> {};
 
 TEST_P(VoltageShown, PicksVoltsAboveOneVolt) {
-    EXPECT_EQ(shown(voltageShown(GetParam().value)), GetParam().text);
+    EXPECT_EQ(shown(shownVoltage(GetParam().value)), GetParam().text);
 }
 
 const ShownCase voltages[] = {
@@ -331,7 +333,7 @@ INSTANTIATE_TEST_SUITE_P(Table, VoltageShown, testing::ValuesIn(voltages), caseN
 class CurrentShown : public testing::TestWithParam<ShownCase> {};
 
 TEST_P(CurrentShown, PicksItsUnitByAbsoluteValue) {
-    EXPECT_EQ(shown(currentShown(GetParam().value)), GetParam().text);
+    EXPECT_EQ(shown(shownCurrent(GetParam().value)), GetParam().text);
 }
 
 const ShownCase currents[] = {
@@ -361,9 +363,9 @@ class TimesShownTogether : public testing::TestWithParam<TimesCase> {};
 
 TEST_P(TimesShownTogether, FollowTheChargingTime) {
     const TimesCase& c = GetParam();
-    const TimesShown times = timesShown(c.tau, c.chargingTime);
-    EXPECT_EQ(shown({times.tau, times.unit}), c.tauText);
-    EXPECT_EQ(shown({times.chargingTime, times.unit}), c.chargingText);
+    const TimesShown times = shownTimes(c.tau, c.chargingTime);
+    EXPECT_EQ(shown(times.tau), c.tauText);
+    EXPECT_EQ(shown(times.chargingTime), c.chargingText);
 }
 
 const TimesCase times[] = {

@@ -131,7 +131,7 @@ void FrameTest::unexpectedErrorKeepsWhatTheHandlerChanged() {
     watch_->expect(QStringLiteral("OK"));
     auto failing = handlers::handler([&] {
         changed.setText(QStringLiteral("after"));
-        regional::readDecimal(&box);
+        regional::decimalIn(&box);
         ranOn = true;
     });
     failing();
@@ -175,7 +175,7 @@ void FrameTest::unexpectedErrorShowsEveryCharacter() {
     QLineEdit box;
     box.setText(typed);
     watch_->expect(QStringLiteral("OK"));
-    handlers::runHandler([&] { regional::readDecimal(&box); });
+    handlers::runHandler([&] { regional::decimalIn(&box); });
     QCOMPARE(watch_->last().text, "\"" + quoted + "\" is an invalid float." + kUnexpectedTail);
     QCOMPARE(watch_->last().detailedText, QString());
 }
@@ -212,7 +212,7 @@ void FrameTest::longQuotedTextIsCutToFitTheScreen() {
     QCOMPARE(box.text(), typed.left(32767));
 
     watch_->expect(QStringLiteral("OK"));
-    handlers::runHandler([&] { regional::readDecimal(&box); });
+    handlers::runHandler([&] { regional::decimalIn(&box); });
     const MessageWatch::Seen& seen = watch_->last();
     qInfo("box %dx%d on a screen of %dx%d at %.0f dpi", seen.frame.width(), seen.frame.height(),
           seen.screenArea.width(), seen.screenArea.height(),

@@ -4,6 +4,8 @@
 #include "app/handlers.h"
 #include "app/messages.h"
 #include "app/regional.h"
+#include "app/shown.h"
+#include "app/texts.h"
 #include "core/capacitance.h"
 #include "windows/ferrovane_u2/ferrovane_u2.h"
 #include "windows/ferrovane_u3/ferrovane_u3.h"
@@ -28,12 +30,6 @@ namespace {
 
 using ferrovane::UnitList;
 
-void replaceFirst(QLabel* label, const QString& from, const QString& to) {
-    QString caption = label->text();
-    if (const qsizetype at = caption.indexOf(from); at >= 0)
-        design::setCaption(label, caption.replace(at, from.size(), to));
-}
-
 bool voltageTyped() {
     return fFerrovane->mOptionsInputV->isChecked();
 }
@@ -42,20 +38,6 @@ ferrovane::CapacitorShape shapeOf(int mode) {
     const TfFerrovane& window = *fFerrovane;
     return ferrovane::capacitorShape(mode, window.rbCapacitor1->isChecked(), window.rbCapacitor2->isChecked(),
                                      window.rbCapacitor3->isChecked());
-}
-
-QString textOf(const ferrovane::Shown& shown) {
-    return shown.form == ferrovane::NumberForm::Fixed3 ? regional::fixed3(shown.value)
-                                                       : regional::exponent4(shown.value);
-}
-
-QString unitOf(const ferrovane::Shown& shown) {
-    return QString::fromUtf8(shown.unit);
-}
-
-void write(QLineEdit* box, QLabel* unit, const ferrovane::Shown& shown) {
-    box->setText(textOf(shown));
-    design::setCaption(unit, unitOf(shown));
 }
 
 QString mirrored(const QString& plate1Text) {
@@ -77,15 +59,15 @@ class ParamBoxes : public ferrovane::CapacitorBoxes {
 public:
     explicit ParamBoxes(const std::array<QLineEdit*, 10>& edits) : edits_(edits) {}
 
-    std::optional<double> readDecimal(int row) override {
+    std::optional<double> decimalIn(int row) override {
         if (edits_[row]->text().isEmpty())
             return std::nullopt;
-        return regional::readDecimal(edits_[row]);
+        return regional::decimalIn(edits_[row]);
     }
-    std::optional<int> readWhole(int row) override {
+    std::optional<int> wholeIn(int row) override {
         if (edits_[row]->text().isEmpty())
             return std::nullopt;
-        return regional::readWhole(edits_[row]);
+        return regional::wholeIn(edits_[row]);
     }
     int selectedItem(UnitList list) override {
         const TfFerrovane& window = *fFerrovane;
@@ -146,8 +128,9 @@ void TfFerrovane::FormCreate() {
     // window was built from a design with the overlays applied (kOverlays in
     // ferrovane_u1_design.cpp).
 
-    replaceFirst(laParam5, QStringLiteral("Q1"), u'Q' + QString::fromUtf8(Subscripts[1]));
-    replaceFirst(laParam6, QStringLiteral("Q2"), u'Q' + QString::fromUtf8(Subscripts[2]));
+    for (auto [label, digit] : {std::pair{laParam5, 1}, std::pair{laParam6, 2}})
+        design::setCaption(label, texts::replacedFirst(label->text(), u'Q' + QString::number(digit),
+                                                       u'Q' + texts::fromCore(Subscripts[digit])));
 
     // A materials file that cannot be read ends FormCreate here, and the
     // window stays as designed.
@@ -206,28 +189,28 @@ void TfFerrovane::btCalcClick() {
     const ferrovane::CapacitorInput input{PlatesArea,     PlatesDistance,     PlatesNumber, InnerRadius, OuterRadius,
                                           CylinderLength, DielectricConstant, Voltage,      Charge1,     Charge2};
     Capacitance = ferrovane::capacitance(shape, input);
-    write(edParam4, laUParam4, ferrovane::shownCapacitance(Capacitance));
+    shown::write(edParam4, laUParam4, ferrovane::shownCapacitance(Capacitance));
 
     if (voltageTyped()) {
         Charge1 = ferrovane::plateCharge(Voltage, Capacitance);
         Charge2 = -Charge1;
         const ferrovane::Shown charge = ferrovane::shownCharge(Charge1);
-        edParam5->setText(textOf(charge));
-        cobUPlatesCharge1->setCurrentIndex(charge.unitItem);
-        design::setCaption(laUPlatesCharge1, unitOf(charge));
+        edParam5->setText(shown::number(charge));
+        cobUPlatesCharge1->setCurrentIndex(ferrovane::units::itemOf(ferrovane::units::kCharges, charge.unit));
+        design::setCaption(laUPlatesCharge1, texts::fromCore(charge.unit));
         edParam6->setText(mirrored(edParam5->text()));
         design::setCaption(laUPlatesCharge2, cobUPlatesCharge1->currentText());
     } else {
         Voltage = ferrovane::voltageFromCharge(Charge1, Capacitance);
-        edParam7->setText(textOf(ferrovane::shownVoltage(Voltage)));
+        edParam7->setText(shown::number(ferrovane::shownVoltage(Voltage)));
     }
 
     Energy = ferrovane::storedEnergy(Voltage, Capacitance);
-    write(edParam8, laUParam8, ferrovane::shownEnergy(Energy));
+    shown::write(edParam8, laUParam8, ferrovane::shownEnergy(Energy));
 
     if (shape == ferrovane::CapacitorShape::ParallelPlates) {
         ElectricField = ferrovane::electricField(Voltage, PlatesDistance);
-        edParam9->setText(textOf(ferrovane::shownField(ElectricField)));
+        edParam9->setText(shown::number(ferrovane::shownField(ElectricField)));
     }
 }
 
@@ -262,7 +245,7 @@ void ReadCapacitorInput(int Mode, const std::array<QLineEdit*, 10>& Edits, doubl
 
     ParamBoxes boxes(Edits);
     const bool typedVoltage = voltageTyped();
-    if (const auto error = ferrovane::readCapacitorInput(shapeOf(Mode), typedVoltage, boxes, input)) {
+    if (const auto error = ferrovane::readCapacitorBoxes(shapeOf(Mode), typedVoltage, boxes, input)) {
         Message = QString::fromStdString(error->message);
         messages::invalidData(Edits[error->focusRow], Message);
         return;

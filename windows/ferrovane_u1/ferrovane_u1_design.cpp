@@ -4,6 +4,7 @@
 #include "app/handlers.h"
 #include "app/keyboard.h"
 #include "app/rows.h"
+#include "core/units.h"
 
 #include <QAction>
 #include <QMenu>
@@ -30,6 +31,7 @@ using design::Hidden;
 using design::Picture;
 using design::Result;
 using design::Selected;
+using namespace ferrovane::units;
 
 constexpr Control kDesign[] = {
     {&TfFerrovane::stTitle,
@@ -41,15 +43,17 @@ constexpr Control kDesign[] = {
     {&TfFerrovane::imCalc, {"imCalc", {10, 104, 244, 195}, ":/designed/calc.jpg", -1, Picture}},
     {&TfFerrovane::laParam0, {"laParam0", {280, 108, 161, 23}, "Area of the plates (A)"}},
     {&TfFerrovane::edParam0, {"edParam0", {456, 104, 100, 31}, "", 0}},
-    {&TfFerrovane::cobUPlatesArea, {"cobUPlatesArea", {564, 104, 69, 31}, "m²\ndm²\ncm²", 15}},
-    {&TfFerrovane::cobUCylinderRadius1, {"cobUCylinderRadius1", {618, 104, 69, 31}, "m\ndm\ncm", 20, Hidden}},
+    {&TfFerrovane::cobUPlatesArea, {"cobUPlatesArea", {564, 104, 69, 31}, kLines<kPlateAreas>.data(), 15}},
+    {&TfFerrovane::cobUCylinderRadius1,
+     {"cobUCylinderRadius1", {618, 104, 69, 31}, kLines<kLengths>.data(), 20, Hidden}},
     {&TfFerrovane::laParam1, {"laParam1", {280, 149, 138, 23}, "Plates distance (d)"}},
     {&TfFerrovane::edParam1, {"edParam1", {456, 145, 100, 31}, "", 1}},
-    {&TfFerrovane::cobUPlatesDistance, {"cobUPlatesDistance", {564, 145, 69, 31}, "mm\nµm", 16}},
-    {&TfFerrovane::cobUCylinderRadius2, {"cobUCylinderRadius2", {618, 145, 69, 31}, "m\ndm\ncm", 21, Hidden}},
+    {&TfFerrovane::cobUPlatesDistance, {"cobUPlatesDistance", {564, 145, 69, 31}, kLines<kPlateDistances>.data(), 16}},
+    {&TfFerrovane::cobUCylinderRadius2,
+     {"cobUCylinderRadius2", {618, 145, 69, 31}, kLines<kLengths>.data(), 21, Hidden}},
     {&TfFerrovane::laParam2, {"laParam2", {280, 190, 158, 23}, "Number of plates (n)"}},
     {&TfFerrovane::edParam2, {"edParam2", {456, 186, 100, 31}, "", 2}},
-    {&TfFerrovane::cobUCylinderLength, {"cobUCylinderLength", {564, 186, 69, 31}, "m\ndm\ncm", 19, Hidden}},
+    {&TfFerrovane::cobUCylinderLength, {"cobUCylinderLength", {564, 186, 69, 31}, kLines<kLengths>.data(), 19, Hidden}},
     {&TfFerrovane::cobDielectrics,
      {"cobDielectrics",
       {648, 186, 187, 31},
@@ -63,7 +67,7 @@ constexpr Control kDesign[] = {
     {&TfFerrovane::laUParam4, {"laUParam4", {564, 272, 18, 23}, "pF"}},
     {&TfFerrovane::laParam5, {"laParam5", {719, 108, 149, 23}, "Charge plate 1 (Q1)"}},
     {&TfFerrovane::edParam5, {"edParam5", {895, 104, 100, 31}, "", 4, Result}},
-    {&TfFerrovane::cobUPlatesCharge1, {"cobUPlatesCharge1", {1003, 104, 69, 31}, "mC\nµC\nnC", 17, 0, 0, 1}},
+    {&TfFerrovane::cobUPlatesCharge1, {"cobUPlatesCharge1", {1003, 104, 69, 31}, kLines<kCharges>.data(), 17, 0, 0, 1}},
     {&TfFerrovane::laUPlatesCharge1, {"laUPlatesCharge1", {1016, 108, 21, 23}, "µC", -1, Hidden}},
     {&TfFerrovane::laParam6, {"laParam6", {719, 149, 149, 23}, "Charge plate 2 (Q2)"}},
     {&TfFerrovane::edParam6, {"edParam6", {895, 145, 100, 31}, "", 23, Result}},

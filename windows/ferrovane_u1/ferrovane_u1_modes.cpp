@@ -3,6 +3,7 @@
 #include "app/design.h"
 #include "app/edit_style.h"
 #include "app/picture.h"
+#include "app/texts.h"
 #include "core/capacitance.h"
 
 #include <QAction>
@@ -21,7 +22,7 @@ namespace {
 // "Inner radius (r₁)" and the like.
 QString subscripted(const char* caption, char symbol, int digit) {
     return QString::fromUtf8(caption) + QStringLiteral(" (") + QChar::fromLatin1(symbol) +
-           QString::fromUtf8(Subscripts[digit]) + u')';
+           texts::fromCore(Subscripts[digit]) + u')';
 }
 
 const QString& areaCaption() {

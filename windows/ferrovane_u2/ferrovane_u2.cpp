@@ -6,14 +6,18 @@
 #include "app/picture.h"
 #include "app/regional.h"
 #include "app/rows.h"
+#include "app/shown.h"
+#include "app/texts.h"
 #include "core/circuits.h"
+#include "core/units.h"
 
 TfCircuits* fCircuits = nullptr;
 
 namespace {
 
 using ferrovane::circuits::Connection;
-using ferrovane::circuits::kUnusedRow;
+using ferrovane::units::kCapacitances;
+using ferrovane::units::kLines;
 
 // Row n's subscript digit is at n - 1.
 constexpr const char* RowSubscripts[] = {"\u2081", "\u2082", "\u2083", "\u2084"};
@@ -23,8 +27,6 @@ const design::Frame kFrame{"Ferrovane",
                            {929, 306},
                            17,
                            Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint};
-
-constexpr char kUnits[] = "\u00B5F\nnF\npF";
 
 // The radio buttons come last in the tab order, and only the selected one of
 // them is a tab stop.
@@ -49,10 +51,10 @@ const design::Control<TfCircuits> kControls[] = {
     {&TfCircuits::edCapacitance3, {"edCapacitance3", {408, 144, 100, 31}, "", 1}},
     {&TfCircuits::edCapacitance4, {"edCapacitance4", {757, 144, 100, 31}, "", 3}},
     {&TfCircuits::edCapacitance, {"edCapacitance", {282, 224, 100, 31}, "", -1, design::Result}},
-    {&TfCircuits::cobUCapacitance1, {"cobUCapacitance1", {515, 104, 56, 31}, kUnits}},
-    {&TfCircuits::cobUCapacitance2, {"cobUCapacitance2", {864, 104, 56, 31}, kUnits}},
-    {&TfCircuits::cobUCapacitance3, {"cobUCapacitance3", {515, 144, 56, 31}, kUnits}},
-    {&TfCircuits::cobUCapacitance4, {"cobUCapacitance4", {864, 144, 56, 31}, kUnits}},
+    {&TfCircuits::cobUCapacitance1, {"cobUCapacitance1", {515, 104, 56, 31}, kLines<kCapacitances>.data()}},
+    {&TfCircuits::cobUCapacitance2, {"cobUCapacitance2", {864, 104, 56, 31}, kLines<kCapacitances>.data()}},
+    {&TfCircuits::cobUCapacitance3, {"cobUCapacitance3", {515, 144, 56, 31}, kLines<kCapacitances>.data()}},
+    {&TfCircuits::cobUCapacitance4, {"cobUCapacitance4", {864, 144, 56, 31}, kLines<kCapacitances>.data()}},
     {&TfCircuits::laUCapacitance, {"laUCapacitance", {390, 228, 18, 23}, "\u00B5F"}},
     {&TfCircuits::btCalc, {"btCalc", {600, 268, 94, 31}, "Calculate", 4, design::Bold}},
     {&TfCircuits::btClear, {"btClear", {713, 268, 94, 31}, "Clear"}},
@@ -93,51 +95,25 @@ void TfCircuits::FormCreate() {
     laCapacitances = {laCapacitance1, laCapacitance2, laCapacitance3, laCapacitance4};
     edCapacitances = {edCapacitance1, edCapacitance2, edCapacitance3, edCapacitance4};
     cobUCapacitances = {cobUCapacitance1, cobUCapacitance2, cobUCapacitance3, cobUCapacitance4};
-    for (std::size_t i = 0; i < laCapacitances.size(); ++i) {
-        QString caption = laCapacitances[i]->text();
-        if (const qsizetype at = caption.indexOf(QString::number(i + 1)); at >= 0)
-            caption.replace(at, 1, QString::fromUtf8(RowSubscripts[i]));
-        laCapacitances[i]->setText(caption);
-    }
+    for (std::size_t i = 0; i < laCapacitances.size(); ++i)
+        laCapacitances[i]->setText(texts::replacedFirst(laCapacitances[i]->text(), QString::number(i + 1),
+                                                        QString::fromUtf8(RowSubscripts[i])));
 }
 
 void TfCircuits::btCalcClick() {
-    QString message;
-    QLineEdit* offending = nullptr;
-    int used = 0;
-    for (std::size_t i = 0; i < edCapacitances.size() && message.isEmpty(); ++i) {
-        QLineEdit* box = edCapacitances[i];
-        if (box->text().isEmpty()) {
-            Capacitances[i] = kUnusedRow;
-            continue;
-        }
-        ++used;
-        Capacitances[i] = regional::readDecimal(box);
-        // Written so that a value that is no number fails too.
-        if (!(Capacitances[i] > 0)) {
-            message = QStringLiteral("Capacitance C") + QString::fromUtf8(RowSubscripts[i]) +
-                      QStringLiteral(" must be greater than 0");
-            offending = box;
-            offending->setFocus();
-        } else {
-            Capacitances[i] *= ferrovane::circuits::kUnits[cobUCapacitances[i]->currentIndex()].farads;
-        }
-    }
-    if (message.isEmpty() && used < 2)
-        message = QStringLiteral("There must at least be 2 capacitors");
-
-    if (!message.isEmpty()) {
+    std::array<ferrovane::circuits::Row, ferrovane::circuits::kRowCount> rows;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i] = {edCapacitances[i]->text().toStdString(), cobUCapacitances[i]->currentIndex()};
+    if (const auto rejection = ferrovane::circuits::readCapacitances(rows, regional::separators(), Capacitances)) {
         // Without a row at fault the focus stays where it is.
-        QWidget* focus = offending ? offending : focusWidget();
-        messages::invalidData(focus ? focus : this, message);
+        QWidget* focus = rejection->row ? edCapacitances[*rejection->row] : focusWidget();
+        messages::invalidData(focus ? focus : this, texts::fromCore(rejection->message));
         return;
     }
 
     TotalCapacitance =
         ferrovane::circuits::total(Capacitances, rbSeries->isChecked() ? Connection::Series : Connection::Parallel);
-    const ferrovane::circuits::ShownTotal shown = ferrovane::circuits::shownTotal(TotalCapacitance);
-    edCapacitance->setText(regional::fixed3(shown.value));
-    design::setCaption(laUCapacitance, QString::fromUtf8(shown.unit.data(), qsizetype(shown.unit.size())));
+    shown::write(edCapacitance, laUCapacitance, ferrovane::circuits::shownTotal(TotalCapacitance));
 }
 
 void TfCircuits::btClearClick() {

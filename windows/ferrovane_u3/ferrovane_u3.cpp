@@ -6,7 +6,10 @@
 #include "app/picture.h"
 #include "app/regional.h"
 #include "app/rows.h"
+#include "app/shown.h"
+#include "app/texts.h"
 #include "core/rc.h"
+#include "core/units.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -23,6 +26,7 @@ TfDC* fDC = nullptr;
 namespace {
 
 namespace rc = ferrovane::rc;
+namespace units = ferrovane::units;
 
 const design::Frame kFrame{"Ferrovane",
                            {303, 171},
@@ -62,10 +66,10 @@ const design::Control<TfDC> kControls[] = {
     {&TfDC::edT, {"edT", {278, 271, 100, 31}, "", 3}},
     {&TfDC::edV, {"edV", {467, 271, 100, 31}, "", -1, Result}},
     {&TfDC::edI, {"edI", {608, 271, 100, 31}, "", -1, Result}},
-    {&TfDC::cobUVS, {"cobUVS", {513, 104, 56, 31}, "V\nmV"}},
-    {&TfDC::cobUC, {"cobUC", {513, 184, 56, 31}, "\u00B5F\nnF\npF"}},
-    {&TfDC::cobUR, {"cobUR", {513, 144, 56, 31}, "\u03A9\nk\u03A9\nM\u03A9"}},
-    {&TfDC::cobUT, {"cobUT", {385, 271, 56, 31}, "s\nms"}},
+    {&TfDC::cobUVS, {"cobUVS", {513, 104, 56, 31}, units::kLines<units::kVoltages>.data()}},
+    {&TfDC::cobUC, {"cobUC", {513, 184, 56, 31}, units::kLines<units::kCapacitances>.data()}},
+    {&TfDC::cobUR, {"cobUR", {513, 144, 56, 31}, units::kLines<units::kResistances>.data()}},
+    {&TfDC::cobUT, {"cobUT", {385, 271, 56, 31}, units::kLines<units::kTimes>.data()}},
     {&TfDC::laUV0, {"laUV0", {857, 108, 11, 23}, "V"}},
     {&TfDC::laUI0, {"laUI0", {1160, 108, 26, 23}, "mA"}},
     {&TfDC::laUTau, {"laUTau", {857, 148, 7, 23}, "s"}},
@@ -86,24 +90,13 @@ constexpr rows::Row kRows[] = {
 
 const QString kTau = QStringLiteral("\u03C4");
 
-QString fromCore(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The designed captions carry a plain "0" where the window shows a subscript.
 void subscriptFirstZero(QLabel* label) {
-    QString caption = label->text();
-    if (const qsizetype at = caption.indexOf(u'0'); at >= 0)
-        label->setText(caption.replace(at, 1, QStringLiteral("\u2080")));
+    label->setText(texts::replacedFirst(label->text(), QStringLiteral("0"), QStringLiteral("\u2080")));
 }
 
-void showResult(QLineEdit* box, QLabel* unit, const rc::Scaled& scaled) {
-    box->setText(regional::fixed3(scaled.value));
-    design::setCaption(unit, fromCore(scaled.unit));
-}
-
-double scaledReading(const QLineEdit* box, const QComboBox* unit, rc::UnitList list) {
-    return regional::readDecimal(box) * rc::unitFactor(list, unit->currentIndex());
+double scaledReading(const QLineEdit* box, const QComboBox* unit, units::List list) {
+    return units::inSI(list, unit->currentIndex(), regional::decimalIn(box));
 }
 
 QLineEdit* boxOf(const TfDC& window, rc::Field field) {
@@ -121,7 +114,7 @@ QLineEdit* boxOf(const TfDC& window, rc::Field field) {
 }
 
 void refuse(const TfDC& window, const rc::Rejection& rejection) {
-    messages::invalidData(boxOf(window, rejection.field), fromCore(rejection.message));
+    messages::invalidData(boxOf(window, rejection.field), texts::fromCore(rejection.message));
 }
 
 // A change of the choice raises the event of the button deselected too;
@@ -247,11 +240,11 @@ void TfDC::rbDischargeChange() {
 void TfDC::btCalcClick() {
     VS = R = C = T = -1;
     if (!edVS->text().isEmpty())
-        VS = scaledReading(edVS, cobUVS, rc::UnitList::Voltage);
+        VS = scaledReading(edVS, cobUVS, units::kVoltages);
     if (!edR->text().isEmpty())
-        R = scaledReading(edR, cobUR, rc::UnitList::Resistance);
+        R = scaledReading(edR, cobUR, units::kResistances);
     if (!edC->text().isEmpty())
-        C = scaledReading(edC, cobUC, rc::UnitList::Capacitance);
+        C = scaledReading(edC, cobUC, units::kCapacitances);
     // A multiple of τ becomes a time only once τ is known; until then the
     // check sees the multiple itself, so that a negative one is refused
     // before any result is shown.
@@ -261,7 +254,7 @@ void TfDC::btCalcClick() {
     if (timeEntered) {
         cobUT->setVisible(!inTaus);
         T = inTaus ? rc::timeConstantsToCheck(timeText, regional::separators())
-                   : scaledReading(edT, cobUT, rc::UnitList::Time);
+                   : scaledReading(edT, cobUT, units::kTimes);
     }
     if (const auto rejection = rc::firstRejection(VS, R, C, timeEntered, T)) {
         refuse(*this, *rejection);
@@ -275,11 +268,11 @@ void TfDC::btCalcClick() {
     Tau = transient.tau;
     TCharge = transient.chargingTime;
     design::setCaption(laTCharge, charge ? QStringLiteral("Charging time") : QStringLiteral("Discharging time"));
-    showResult(edV0, laUV0, rc::voltageShown(V0));
-    showResult(edI0, laUI0, rc::currentShown(I0));
-    const rc::TimesShown times = rc::timesShown(Tau, TCharge);
-    showResult(edTau, laUTau, {times.tau, times.unit});
-    showResult(edTCharge, laUTCharge, {times.chargingTime, times.unit});
+    shown::write(edV0, laUV0, rc::shownVoltage(V0));
+    shown::write(edI0, laUI0, rc::shownCurrent(I0));
+    const rc::TimesShown times = rc::shownTimes(Tau, TCharge);
+    shown::write(edTau, laUTau, times.tau);
+    shown::write(edTCharge, laUTCharge, times.chargingTime);
     if (!timeEntered)
         return;
 
@@ -291,6 +284,6 @@ void TfDC::btCalcClick() {
     const rc::AtTime at = rc::atTime(transient, T, charge);
     Vt = at.voltage;
     It = at.current;
-    showResult(edV, laUV, rc::voltageShown(Vt));
-    showResult(edI, laUI, rc::currentShown(It));
+    shown::write(edV, laUV, rc::shownVoltage(Vt));
+    shown::write(edI, laUI, rc::shownCurrent(It));
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+#include <string_view>
+
+// Texts between the core and the windows.
+namespace texts {
+
+// A core text, UTF-8, as Qt holds it.
+QString fromCore(std::string_view utf8);
+
+// caption with its first occurrence of from, matched exactly, replaced by
+// to; the caption unchanged when it holds none.
+QString replacedFirst(QString caption, const QString& from, const QString& to);
+
+}  // namespace texts
