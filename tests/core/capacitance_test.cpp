@@ -263,6 +263,45 @@ INSTANTIATE_TEST_SUITE_P(
                         {"500856032843.614 µF", "500856032.844 mC", "-500856032.844 mC", "", "250428.016 J", ""}}),
     caseName<ExampleCase>);
 
+// Each formula where another order of the same operations would change a
+// digit shown: computed as 0.5 × C × V × V, the first energy would read
+// 1298458.283 J.
+INSTANTIATE_TEST_SUITE_P(
+    DesignedOrder, WorkedExamples,
+    testing::Values(
+        ExampleCase{"Energy",
+                    Shape::ParallelPlates,
+                    true,
+                    {"100", "0.001", "", "10", "", "", "", "17130"},
+                    {},
+                    {"8850.000 µF", "151600.500 mC", "-151600.500 mC", "", "1298458.282 J", "1.713E+10 V/m"}},
+        ExampleCase{
+            "ParallelPlates",
+            Shape::ParallelPlates,
+            true,
+            {"1e11", "0.001", "", "3.7", "", "", "", "1"},
+            {},
+            {"3274500000000.001 µF", "3274500000.000 mC", "-3274500000.000 mC", "", "1637250.000 J", "1.000E+6 V/m"}},
+        ExampleCase{"InterleavedPlates",
+                    Shape::InterleavedPlates,
+                    true,
+                    {"1", "10", "4", "4.5", "", "", "", "1"},
+                    {},
+                    {"11.948 nF", "11.948 nC", "-11.948 nC", "", "5.974E-6 mJ", ""}},
+        ExampleCase{"Spherical",
+                    Shape::Spherical,
+                    true,
+                    {"1e15", "5e15", "", "10", "", "", "", "1"},
+                    {},
+                    {"1390154749213.483 µF", "1390154749.213 mC", "-1390154749.213 mC", "", "695077.375 J", ""}},
+        ExampleCase{"Cylindrical",
+                    Shape::Cylindrical,
+                    true,
+                    {"4.7", "5", "1e14", "80", "", "", "", "1"},
+                    {},
+                    {"7189440278646.231 µF", "7189440278.646 mC", "-7189440278.646 mC", "", "3594720.139 J", ""}}),
+    caseName<ExampleCase>);
+
 // Each check in its order: the values of the earlier rows pass, the failing
 // row is typed, and every row after it holds text that is no number, so
 // that reading any of them would throw.
@@ -638,6 +677,17 @@ TEST(HugeResults, AreWrittenOutInFull) {
     EXPECT_EQ(text.substr(0, 3), "885");
     EXPECT_EQ(text.size(), 306u + 4u);
     EXPECT_EQ(text.substr(text.size() - 4), ".000");
+}
+
+// Radii this large leave every digit of the capacitance shown: taking
+// r1 × r2, or (r1 × r2) ÷ (r2 − r1), first would change them from the 17th on.
+TEST(HugeResults, KeepTheDesignedOrderOfTheSphere) {
+    const Shown shown = shownCapacitance(
+        capacitance(Shape::Spherical, {.innerRadius = 1e150, .outerRadius = 5e150, .dielectricConstant = 1}));
+    const std::string text = writeFixed3(shown.value, {});
+    EXPECT_EQ(shown.unit, "µF");
+    EXPECT_EQ(text.substr(0, 20), "13901547492134835178");
+    EXPECT_EQ(text.size(), 147u + 4u);
 }
 
 }  // namespace
