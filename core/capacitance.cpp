@@ -34,7 +34,7 @@ units::List unitsOf(UnitList list) {
 std::optional<InputError> readCapacitorBoxes(CapacitorShape shape, bool voltageTyped, CapacitorBoxes& boxes,
                                              CapacitorInput& input) {
     input = CapacitorInput{};
-    auto read = [&boxes](int row) { return boxes.decimalIn(row).value_or(0.0); };
+    auto read = [&boxes](int row) { return boxes.decimalInRow(row).value_or(0.0); };
     auto readIn = [&](int row, UnitList list) {
         const double typed = read(row);
         return units::inSI(unitsOf(list), boxes.selectedItem(list), typed);
@@ -51,7 +51,7 @@ std::optional<InputError> readCapacitorBoxes(CapacitorShape shape, bool voltageT
         if (shape == CapacitorShape::ParallelPlates) {
             input.platesNumber = 2;
         } else {
-            input.platesNumber = boxes.wholeIn(row::kPlatesOrLength).value_or(0);
+            input.platesNumber = boxes.wholeInRow(row::kPlatesOrLength).value_or(0);
             if (input.platesNumber <= 2)
                 return failure("Invalid plates number: Must be greater than 2", row::kPlatesOrLength);
         }

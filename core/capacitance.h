@@ -62,8 +62,8 @@ struct CapacitorInput {
 class CapacitorBoxes {
 public:
     virtual ~CapacitorBoxes() = default;
-    virtual std::optional<double> decimalIn(int row) = 0;
-    virtual std::optional<int> wholeIn(int row) = 0;
+    virtual std::optional<double> decimalInRow(int row) = 0;
+    virtual std::optional<int> wholeInRow(int row) = 0;
     // The item selected in the list, -1 for none (see units::inSI).
     virtual int selectedItem(UnitList list) = 0;
 };

@@ -40,13 +40,13 @@ class TypedBoxes : public CapacitorBoxes {
 public:
     TypedBoxes(const std::array<std::string, 10>& texts, Items items) : texts_(texts), items_(items) {}
 
-    std::optional<double> decimalIn(int row) override {
+    std::optional<double> decimalInRow(int row) override {
         read.push_back(row);
         if (texts_[row].empty())
             return std::nullopt;
         return ferrovane::readDecimal(texts_[row], Separators{});
     }
-    std::optional<int> wholeIn(int row) override {
+    std::optional<int> wholeInRow(int row) override {
         read.push_back(row);
         if (texts_[row].empty())
             return std::nullopt;

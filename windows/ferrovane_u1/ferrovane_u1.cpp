@@ -59,12 +59,12 @@ class ParamBoxes : public ferrovane::CapacitorBoxes {
 public:
     explicit ParamBoxes(const std::array<QLineEdit*, 10>& edits) : edits_(edits) {}
 
-    std::optional<double> decimalIn(int row) override {
+    std::optional<double> decimalInRow(int row) override {
         if (edits_[row]->text().isEmpty())
             return std::nullopt;
         return regional::decimalIn(edits_[row]);
     }
-    std::optional<int> wholeIn(int row) override {
+    std::optional<int> wholeInRow(int row) override {
         if (edits_[row]->text().isEmpty())
             return std::nullopt;
         return regional::wholeIn(edits_[row]);
