@@ -319,6 +319,10 @@ void CircuitsWindowTest::calculates_data() {
     // 1e-312 F has no finite reciprocal, so the series total comes out 0.
     QTest::newRow("extremely small in series")
         << QStringList{"1e-300", "1e-300", "", ""} << QStringList{p, p, u, u} << true << "0.000 pF";
+    // A list with no item selected cannot be reached by the user; its number
+    // is taken as farads then.
+    QTest::newRow("a list with no unit selected")
+        << QStringList{"2", "", "", "3"} << QStringList{"", u, u, u} << false << "2000003.000 " + u;
     // 2e302 F are finite, but not once scaled to microfarads.
     QTest::newRow("extremely large in parallel")
         << QStringList{"1e308", "", "", "1e308"} << QStringList{u, u, u, u} << false << "Inf " + u;
