@@ -5,7 +5,7 @@
 // in de_DE.UTF-8 and in fr_FR.UTF-8; what each should give is written out
 // here for each of them rather than taken from the program.
 #include "app/regional.h"
-#include "app/windows.h"
+#include "windows/windows.h"
 #include "core/dielectrics.h"
 #include "windows/ferrovane_u1/ferrovane_u1.h"
 #include "windows/ferrovane_u2/ferrovane_u2.h"

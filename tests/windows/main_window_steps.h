@@ -6,7 +6,7 @@
 
 #include "app/edit_style.h"
 #include "app/picture.h"
-#include "app/windows.h"
+#include "windows/windows.h"
 #include "windows/ferrovane_u1/ferrovane_u1.h"
 #include "windows/ferrovane_u2/ferrovane_u2.h"
 #include "windows/message_watch.h"

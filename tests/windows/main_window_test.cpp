@@ -1,6 +1,6 @@
 #include "app/design.h"
 #include "app/edit_style.h"
-#include "app/windows.h"
+#include "windows/windows.h"
 #include "windows/ferrovane_u1/ferrovane_u1.h"
 #include "windows/ferrovane_u2/ferrovane_u2.h"
 #include "windows/ferrovane_u3/ferrovane_u3.h"

@@ -6,7 +6,7 @@
 // about, with results written, since captions change and grow at run time.
 #include "app/design.h"
 #include "app/picture.h"
-#include "app/windows.h"
+#include "windows/windows.h"
 #include "windows/drawn_list.h"
 #include "windows/ferrovane_u1/ferrovane_u1.h"
 #include "windows/ferrovane_u2/ferrovane_u2.h"
