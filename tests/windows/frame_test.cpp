@@ -1,6 +1,7 @@
 #include "app/design.h"
 #include "app/edit_style.h"
 #include "app/handlers.h"
+#include "app/keyboard.h"
 #include "app/messages.h"
 #include "app/picture.h"
 #include "app/regional.h"
@@ -12,6 +13,7 @@
 #include "windows/scratch_dir.h"
 #include "windows/shipped_picture.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -19,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -106,6 +109,8 @@ private slots:
     void pictureFileFillsTheBoxOnEveryScreen();
     void pictureFileReplacesTheBuiltInOne();
     void editStylesSwitchAsAWhole();
+    void keyboardRulesKeepToDesignedWindows_data();
+    void keyboardRulesKeepToDesignedWindows();
     void scalesGeometryAndFonts();
     void rescalesOnAScreenOfAnotherDpi();
 
@@ -354,6 +359,33 @@ void FrameTest::pictureFileReplacesTheBuiltInOne() {
     // A screen reader's description follows the picture shown.
     QVERIFY(box.accessibleDescription().startsWith(u"Spherical capacitor"));
     QCOMPARE(picture::shown(&box).size(), QSize(244, 195));
+}
+
+void FrameTest::keyboardRulesKeepToDesignedWindows_data() {
+    QTest::addColumn<bool>("designed");
+    QTest::newRow("control added to a designed window") << true;
+    QTest::newRow("window without a design") << false;
+}
+
+// F4 opens the list linked to the focused control in a designed window, on
+// a control it gains after its build too; a window built without a design
+// keeps Qt's keys.
+void FrameTest::keyboardRulesKeepToDesignedWindows() {
+    QFETCH(bool, designed);
+    ProbeWindow probe;
+    QWidget plain;
+    QWidget* window = designed ? &probe : &plain;
+    QComboBox* list = designed ? probe.unit : new QComboBox(&plain);
+    list->addItem(QStringLiteral("km"));
+    auto* control = new QPushButton(QStringLiteral("Pick"), window);
+    keyboard::opensList(control, list);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    control->setFocus();
+
+    QTest::keyClick(control, Qt::Key_F4);
+    QCOMPARE(list->view()->isVisible(), designed);
+    list->hidePopup();
 }
 
 void FrameTest::editStylesSwitchAsAWhole() {
