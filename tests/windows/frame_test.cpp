@@ -12,6 +12,7 @@
 #include "windows/message_watch.h"
 #include "windows/scratch_dir.h"
 #include "windows/shipped_picture.h"
+#include "windows/test_run.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -88,12 +89,11 @@ QByteArray withFrameOf(QByteArray picture, int side) {
 
 }  // namespace
 
-class FrameTest : public QObject {
+class FrameTest : public QObject, private TestRun {
     Q_OBJECT
 
 private slots:
-    void cleanup() { QVERIFY2(watch_->verifyAllAnswered(), "a message box was unexpected or missing"); }
-    void initTestCase() { watch_ = std::make_unique<MessageWatch>(); }
+    void cleanup() { endRun(); }
 
     void unexpectedErrorKeepsWhatTheHandlerChanged_data();
     void unexpectedErrorKeepsWhatTheHandlerChanged();
@@ -113,9 +113,6 @@ private slots:
     void keyboardRulesKeepToDesignedWindows();
     void scalesGeometryAndFonts();
     void rescalesOnAScreenOfAnotherDpi();
-
-private:
-    std::unique_ptr<MessageWatch> watch_;
 };
 
 void FrameTest::unexpectedErrorKeepsWhatTheHandlerChanged_data() {
@@ -133,7 +130,7 @@ void FrameTest::unexpectedErrorKeepsWhatTheHandlerChanged() {
     QLabel changed(QStringLiteral("before"));
     bool ranOn = false;
 
-    watch_->expect(QStringLiteral("OK"));
+    watch_.expect(QStringLiteral("OK"));
     auto failing = handlers::handler([&] {
         changed.setText(QStringLiteral("after"));
         regional::readDecimal(&box);
@@ -141,7 +138,7 @@ void FrameTest::unexpectedErrorKeepsWhatTheHandlerChanged() {
     });
     failing();
 
-    const MessageWatch::Seen& seen = watch_->last();
+    const MessageWatch::Seen& seen = watch_.last();
     QCOMPARE(seen.title, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
     QCOMPARE(seen.text, shown + kUnexpectedTail);
     QCOMPARE(seen.icon, QMessageBox::Critical);
@@ -153,10 +150,10 @@ void FrameTest::unexpectedErrorKeepsWhatTheHandlerChanged() {
 }
 
 void FrameTest::escapeAnswersTheUnexpectedErrorBoxWithOk() {
-    watch_->expect(QString(), MessageWatch::Answer::Escape);
+    watch_.expect(QString(), MessageWatch::Answer::Escape);
     // A message that already ends in a full stop gets no second one.
     handlers::runHandler([] { throw ferrovane::Failure("Premature end of file."); });
-    QCOMPARE(watch_->last().text, QStringLiteral("Premature end of file.") + kUnexpectedTail);
+    QCOMPARE(watch_.last().text, QStringLiteral("Premature end of file.") + kUnexpectedTail);
 }
 
 void FrameTest::unexpectedErrorShowsEveryCharacter_data() {
@@ -179,10 +176,10 @@ void FrameTest::unexpectedErrorShowsEveryCharacter() {
     QFETCH(QString, quoted);
     QLineEdit box;
     box.setText(typed);
-    watch_->expect(QStringLiteral("OK"));
+    watch_.expect(QStringLiteral("OK"));
     handlers::runHandler([&] { regional::readDecimal(&box); });
-    QCOMPARE(watch_->last().text, "\"" + quoted + "\" is an invalid float." + kUnexpectedTail);
-    QCOMPARE(watch_->last().detailedText, QString());
+    QCOMPARE(watch_.last().text, "\"" + quoted + "\" is an invalid float." + kUnexpectedTail);
+    QCOMPARE(watch_.last().detailedText, QString());
 }
 
 void FrameTest::longQuotedTextIsCutToFitTheScreen_data() {
@@ -216,9 +213,9 @@ void FrameTest::longQuotedTextIsCutToFitTheScreen() {
     QTest::keySequence(&box, QKeySequence::Paste);
     QCOMPARE(box.text(), typed.left(32767));
 
-    watch_->expect(QStringLiteral("OK"));
+    watch_.expect(QStringLiteral("OK"));
     handlers::runHandler([&] { regional::readDecimal(&box); });
-    const MessageWatch::Seen& seen = watch_->last();
+    const MessageWatch::Seen& seen = watch_.last();
     qInfo("box %dx%d on a screen of %dx%d at %.0f dpi", seen.frame.width(), seen.frame.height(),
           seen.screenArea.width(), seen.screenArea.height(),
           QGuiApplication::screenAt(seen.screenArea.center())->logicalDotsPerInchY());
@@ -256,10 +253,10 @@ void FrameTest::invalidDataMovesTheFocusFirst() {
     window.show();
     first->setFocus();
 
-    watch_->expect(QStringLiteral("OK"));
+    watch_.expect(QStringLiteral("OK"));
     messages::invalidData(offending, QStringLiteral("Invalid plates area: Must be greater than 0"));
 
-    const MessageWatch::Seen& seen = watch_->last();
+    const MessageWatch::Seen& seen = watch_.last();
     QCOMPARE(seen.title, QStringLiteral("Invalid data"));
     QCOMPARE(seen.text, QStringLiteral("Invalid plates area: Must be greater than 0!"));
     QCOMPARE(seen.icon, QMessageBox::Critical);

@@ -5,6 +5,7 @@
 #include "windows/main_window_steps.h"
 #include "windows/message_watch.h"
 #include "windows/scratch_dir.h"
+#include "windows/test_run.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -104,7 +105,7 @@ Widget* controlOf(QWidget* window, const QString& name) {
 // answers to itself; the "t" key for "τ"; the help text scrolled; the menu
 // opened with F10. The program runs with all four windows in a folder with
 // the shipped data; the dialogs are shown without their modal loop.
-class KeyboardTest : public QObject {
+class KeyboardTest : public QObject, private TestRun {
     Q_OBJECT
 
 private slots:
@@ -139,12 +140,10 @@ private:
     // who tabbed there.
     void focusIn(QWidget* window, QWidget* control);
 
-    MessageWatch watch_;
-    std::unique_ptr<ScratchDir> scratch_;
 };
 
 void KeyboardTest::init() {
-    scratch_ = std::make_unique<ScratchDir>();
+    beginRun();
     start(*scratch_);
 }
 
@@ -152,8 +151,7 @@ void KeyboardTest::cleanup() {
     for (QComboBox* list : openLists())
         list->hidePopup();
     destroyWindows();
-    scratch_.reset();
-    QVERIFY2(watch_.verifyAllAnswered(), "a message box was unexpected or missing");
+    endRun();
 }
 
 void KeyboardTest::focusIn(QWidget* window, QWidget* control) {

@@ -2,6 +2,7 @@
 #include "windows/main_window_steps.h"
 #include "windows/message_watch.h"
 #include "windows/scratch_dir.h"
+#include "windows/test_run.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -48,18 +49,17 @@ QStringList items(const QComboBox* list) {
 // the categories, the material list and the constant of the material
 // picked, in a working directory with the shipped data or a materials file
 // of the test's own.
-class MainWindowMaterialsTest : public QObject {
+class MainWindowMaterialsTest : public QObject, private TestRun {
     Q_OBJECT
 
 private slots:
     void init() {
-        scratch_ = std::make_unique<ScratchDir>();
+        beginRun();
         start(*scratch_);
     }
     void cleanup() {
         destroyWindows();
-        scratch_.reset();
-        QVERIFY2(watch_.verifyAllAnswered(), "a message box was unexpected or missing");
+        endRun();
     }
 
     void failedReadLeavesTheDesign_data();
@@ -81,8 +81,6 @@ private slots:
 private:
     void startWith(const QByteArray& materials) { restart(scratch_, {}, {{kFile, materials}}); }
 
-    MessageWatch watch_;
-    std::unique_ptr<ScratchDir> scratch_;
 };
 
 void MainWindowMaterialsTest::failedReadLeavesTheDesign_data() {

@@ -2,6 +2,7 @@
 #include "windows/main_window_steps.h"
 #include "windows/message_watch.h"
 #include "windows/scratch_dir.h"
+#include "windows/test_run.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -73,18 +74,17 @@ QString captionOf(const char* name) {
 
 // Calculation modes, shapes and the voltage/charge option of the main
 // window, in a working directory that holds the shipped data.
-class MainWindowModesTest : public QObject {
+class MainWindowModesTest : public QObject, private TestRun {
     Q_OBJECT
 
 private slots:
     void init() {
-        scratch_ = std::make_unique<ScratchDir>();
+        beginRun();
         start(*scratch_);
     }
     void cleanup() {
         destroyWindows();
-        scratch_.reset();
-        QVERIFY2(watch_.verifyAllAnswered(), "a message box was unexpected or missing");
+        endRun();
     }
 
     void shapeArrangements_data();
@@ -107,8 +107,6 @@ private slots:
     void startsWithoutPlatesPicture();
 
 private:
-    MessageWatch watch_;
-    std::unique_ptr<ScratchDir> scratch_;
 };
 
 void MainWindowModesTest::shapeArrangements_data() {

@@ -9,7 +9,6 @@
 #include "windows/windows.h"
 #include "windows/ferrovane_u1/ferrovane_u1.h"
 #include "windows/ferrovane_u2/ferrovane_u2.h"
-#include "windows/message_watch.h"
 #include "windows/scratch_dir.h"
 #include "windows/shipped_picture.h"
 
@@ -48,26 +47,6 @@ inline void start(const ScratchDir& scratch, const QStringList& leftOut = {},
     fFerrovane->show();
     QVERIFY(QTest::qWaitForWindowExposed(fFerrovane));
 }
-
-// One run of the program for each test function: begun in a scratch
-// directory with every shipped data file, ended with every message box
-// answered as the test expected.
-class Run {
-public:
-    void begin() {
-        scratch_ = std::make_unique<ScratchDir>();
-        start(*scratch_);
-    }
-    void end() {
-        destroyWindows();
-        scratch_.reset();
-        QVERIFY2(watch_.verifyAllAnswered(), "a message box was unexpected or missing");
-    }
-
-private:
-    MessageWatch watch_;
-    std::unique_ptr<ScratchDir> scratch_;
-};
 
 // Ends the program's run and starts it again in a new scratch directory.
 inline void restart(std::unique_ptr<ScratchDir>& scratch, const QStringList& leftOut = {},

@@ -8,6 +8,7 @@
 #include "windows/main_window_steps.h"
 #include "windows/message_watch.h"
 #include "windows/scratch_dir.h"
+#include "windows/test_run.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,7 +37,7 @@ using main_window::type;
 
 // The main window as the program creates it, in a working directory that
 // holds the shipped data.
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, private TestRun {
     Q_OBJECT
 
 private slots:
@@ -44,13 +45,12 @@ private slots:
     // Linux desktop gives windows; the window must fit its captions in both.
     void initTestCase() { QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"))); }
     void init() {
-        scratch_ = std::make_unique<ScratchDir>();
+        beginRun();
         main_window::start(*scratch_);
     }
     void cleanup() {
         destroyWindows();
-        scratch_.reset();
-        QVERIFY2(watch_.verifyAllAnswered(), "a message box was unexpected or missing");
+        endRun();
     }
 
     void controlsAfterStartUp_data();
@@ -120,8 +120,6 @@ private:
         fFerrovane->ElectricField = 3;
     }
 
-    MessageWatch watch_;
-    std::unique_ptr<ScratchDir> scratch_;
 };
 
 // The design as FormCreate leaves it: parallel plates with the voltage typed.

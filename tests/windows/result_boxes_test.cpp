@@ -21,6 +21,7 @@
 #include "windows/main_window_steps.h"
 #include "windows/message_watch.h"
 #include "windows/scratch_dir.h"
+#include "windows/test_run.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -215,7 +216,7 @@ QString withUnit(const char* number, const char* unit) {
 
 }  // namespace
 
-class ResultBoxesTest : public QObject {
+class ResultBoxesTest : public QObject, private TestRun {
     Q_OBJECT
 
 private slots:
@@ -245,21 +246,18 @@ private:
     QLineEdit* calculatedResult();
     QLineEdit* box(const char* name) const { return control<QLineEdit>(window_, name); }
 
-    MessageWatch watch_;
-    std::unique_ptr<ScratchDir> scratch_;
     QWidget* window_ = nullptr;
 };
 
 void ResultBoxesTest::init() {
-    scratch_ = std::make_unique<ScratchDir>();
+    beginRun();
     main_window::start(*scratch_);
 }
 
 void ResultBoxesTest::cleanup() {
     destroyWindows();
     window_ = nullptr;
-    scratch_.reset();
-    QVERIFY2(watch_.verifyAllAnswered(), "a message box was unexpected or missing");
+    endRun();
 }
 
 QWidget* ResultBoxesTest::calculated(int arrangement) {

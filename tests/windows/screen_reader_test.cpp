@@ -1,6 +1,7 @@
 #include "windows/ferrovane_u3/ferrovane_u3.h"
 #include "windows/ferrovane_u4/ferrovane_u4.h"
 #include "windows/main_window_steps.h"
+#include "windows/test_run.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -9,21 +10,24 @@ using namespace main_window;
 
 // What a screen reader hears of the program's windows and drop-down lists,
 // asked through the accessibility interfaces it is given.
-class ScreenReaderTest : public QObject {
+class ScreenReaderTest : public QObject, private TestRun {
     Q_OBJECT
 
 private slots:
-    void init() { run_.begin(); }
-    void cleanup() { run_.end(); }
+    void init() {
+        beginRun();
+        start(*scratch_);
+    }
+    void cleanup() {
+        destroyWindows();
+        endRun();
+    }
 
     void listsAreNamedAfterTheirRows_data();
     void listsAreNamedAfterTheirRows();
     void listsKeepTheirItemsAndActions();
     void windowsAreDescribedByTheirHeadings_data();
     void windowsAreDescribedByTheirHeadings();
-
-private:
-    Run run_;
 };
 
 namespace {

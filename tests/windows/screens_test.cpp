@@ -14,6 +14,7 @@
 #include "windows/ferrovane_u4/ferrovane_u4.h"
 #include "windows/message_watch.h"
 #include "windows/scratch_dir.h"
+#include "windows/test_run.h"
 
 #include <QAction>
 #include <QApplication>
@@ -172,7 +173,7 @@ const Arrangement kArrangements[] = {
 
 }  // namespace
 
-class ScreensTest : public QObject {
+class ScreensTest : public QObject, private TestRun {
     Q_OBJECT
 
 private slots:
@@ -190,8 +191,6 @@ private slots:
 private:
     QWidget* arrange();
 
-    MessageWatch watch_;
-    std::unique_ptr<ScratchDir> scratch_;
 };
 
 void ScreensTest::initTestCase() {
@@ -200,17 +199,14 @@ void ScreensTest::initTestCase() {
 }
 
 void ScreensTest::init() {
-    scratch_ = std::make_unique<ScratchDir>();
-    for (const char* name : {"plates.jpg", "interleaved.jpg", "sphere.jpg", "cylinder.jpg", "parallel.jpg",
-                             "series.jpg", "charge.jpg", "discharge.jpg", "dielectrics.txt"})
-        scratch_->copyData(QString::fromLatin1(name));
+    beginRun({"plates.jpg", "interleaved.jpg", "sphere.jpg", "cylinder.jpg", "parallel.jpg", "series.jpg", "charge.jpg",
+              "discharge.jpg", "dielectrics.txt"});
     createWindows();
 }
 
 void ScreensTest::cleanup() {
     destroyWindows();
-    scratch_.reset();
-    QVERIFY2(watch_.verifyAllAnswered(), "a message box was unexpected or missing");
+    endRun();
 }
 
 QWidget* ScreensTest::arrange() {
