@@ -5,7 +5,6 @@
 #include "windows/main_window_steps.h"
 #include "windows/message_watch.h"
 #include "windows/scratch_dir.h"
-#include "windows/test_run.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -105,7 +104,7 @@ Widget* controlOf(QWidget* window, const QString& name) {
 // answers to itself; the "t" key for "τ"; the help text scrolled; the menu
 // opened with F10. The program runs with all four windows in a folder with
 // the shipped data; the dialogs are shown without their modal loop.
-class KeyboardTest : public QObject, private TestRun {
+class KeyboardTest : public QObject, private ProgramRun {
     Q_OBJECT
 
 private slots:
@@ -143,15 +142,13 @@ private:
 };
 
 void KeyboardTest::init() {
-    beginRun();
-    start(*scratch_);
+    beginProgram();
 }
 
 void KeyboardTest::cleanup() {
     for (QComboBox* list : openLists())
         list->hidePopup();
-    destroyWindows();
-    endRun();
+    endProgram();
 }
 
 void KeyboardTest::focusIn(QWidget* window, QWidget* control) {

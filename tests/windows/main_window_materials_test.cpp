@@ -2,7 +2,6 @@
 #include "windows/main_window_steps.h"
 #include "windows/message_watch.h"
 #include "windows/scratch_dir.h"
-#include "windows/test_run.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -49,18 +48,12 @@ QStringList items(const QComboBox* list) {
 // the categories, the material list and the constant of the material
 // picked, in a working directory with the shipped data or a materials file
 // of the test's own.
-class MainWindowMaterialsTest : public QObject, private TestRun {
+class MainWindowMaterialsTest : public QObject, private ProgramRun {
     Q_OBJECT
 
 private slots:
-    void init() {
-        beginRun();
-        start(*scratch_);
-    }
-    void cleanup() {
-        destroyWindows();
-        endRun();
-    }
+    void init() { beginProgram(); }
+    void cleanup() { endProgram(); }
 
     void failedReadLeavesTheDesign_data();
     void failedReadLeavesTheDesign();

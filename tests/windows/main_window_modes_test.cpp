@@ -2,7 +2,6 @@
 #include "windows/main_window_steps.h"
 #include "windows/message_watch.h"
 #include "windows/scratch_dir.h"
-#include "windows/test_run.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -74,18 +73,12 @@ QString captionOf(const char* name) {
 
 // Calculation modes, shapes and the voltage/charge option of the main
 // window, in a working directory that holds the shipped data.
-class MainWindowModesTest : public QObject, private TestRun {
+class MainWindowModesTest : public QObject, private ProgramRun {
     Q_OBJECT
 
 private slots:
-    void init() {
-        beginRun();
-        start(*scratch_);
-    }
-    void cleanup() {
-        destroyWindows();
-        endRun();
-    }
+    void init() { beginProgram(); }
+    void cleanup() { endProgram(); }
 
     void shapeArrangements_data();
     void shapeArrangements();

@@ -11,6 +11,7 @@
 #include "windows/ferrovane_u2/ferrovane_u2.h"
 #include "windows/scratch_dir.h"
 #include "windows/shipped_picture.h"
+#include "windows/test_run.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -58,6 +59,21 @@ inline void restart(std::unique_ptr<ScratchDir>& scratch, const QStringList& lef
     scratch = std::make_unique<ScratchDir>();
     start(*scratch, leftOut, written);
 }
+
+// One run of the program for each test function: begun in a scratch
+// directory with every shipped data file, ended with the windows gone and
+// every message box answered as the test expected.
+class ProgramRun : protected TestRun {
+protected:
+    void beginProgram() {
+        beginRun();
+        start(*scratch_);
+    }
+    void endProgram() {
+        destroyWindows();
+        endRun();
+    }
+};
 
 // Types into the boxes and picks the unit list items.
 inline void type(const QVariantMap& typed) {

@@ -8,7 +8,6 @@
 #include "windows/main_window_steps.h"
 #include "windows/message_watch.h"
 #include "windows/scratch_dir.h"
-#include "windows/test_run.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,21 +36,15 @@ using main_window::type;
 
 // The main window as the program creates it, in a working directory that
 // holds the shipped data.
-class MainWindowTest : public QObject, private TestRun {
+class MainWindowTest : public QObject, private main_window::ProgramRun {
     Q_OBJECT
 
 private slots:
     // The offscreen platform's default face is narrower than the face a
     // Linux desktop gives windows; the window must fit its captions in both.
     void initTestCase() { QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"))); }
-    void init() {
-        beginRun();
-        main_window::start(*scratch_);
-    }
-    void cleanup() {
-        destroyWindows();
-        endRun();
-    }
+    void init() { beginProgram(); }
+    void cleanup() { endProgram(); }
 
     void controlsAfterStartUp_data();
     void controlsAfterStartUp();

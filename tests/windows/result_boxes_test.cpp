@@ -21,7 +21,6 @@
 #include "windows/main_window_steps.h"
 #include "windows/message_watch.h"
 #include "windows/scratch_dir.h"
-#include "windows/test_run.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -216,7 +215,7 @@ QString withUnit(const char* number, const char* unit) {
 
 }  // namespace
 
-class ResultBoxesTest : public QObject, private TestRun {
+class ResultBoxesTest : public QObject, private main_window::ProgramRun {
     Q_OBJECT
 
 private slots:
@@ -250,14 +249,12 @@ private:
 };
 
 void ResultBoxesTest::init() {
-    beginRun();
-    main_window::start(*scratch_);
+    beginProgram();
 }
 
 void ResultBoxesTest::cleanup() {
-    destroyWindows();
+    endProgram();
     window_ = nullptr;
-    endRun();
 }
 
 QWidget* ResultBoxesTest::calculated(int arrangement) {

@@ -1,7 +1,6 @@
 #include "windows/ferrovane_u3/ferrovane_u3.h"
 #include "windows/ferrovane_u4/ferrovane_u4.h"
 #include "windows/main_window_steps.h"
-#include "windows/test_run.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -10,18 +9,12 @@ using namespace main_window;
 
 // What a screen reader hears of the program's windows and drop-down lists,
 // asked through the accessibility interfaces it is given.
-class ScreenReaderTest : public QObject, private TestRun {
+class ScreenReaderTest : public QObject, private ProgramRun {
     Q_OBJECT
 
 private slots:
-    void init() {
-        beginRun();
-        start(*scratch_);
-    }
-    void cleanup() {
-        destroyWindows();
-        endRun();
-    }
+    void init() { beginProgram(); }
+    void cleanup() { endProgram(); }
 
     void listsAreNamedAfterTheirRows_data();
     void listsAreNamedAfterTheirRows();
