@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "core/case_name.h"
 #include "core/numbers.h"
 
 namespace ferrovane::circuits {
@@ -36,10 +37,6 @@ struct TotalCase {
 
 void PrintTo(const TotalCase& c, std::ostream* os) {
     *os << c.name;
-}
-
-std::string caseName(const testing::TestParamInfo<TotalCase>& info) {
-    return info.param.name;
 }
 
 // Converts the rows to farads the way the window does, unused rows marked.
@@ -86,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Two of them in parallel are 2e302 F, beyond the largest double
         // once scaled to microfarads.
         TotalCase{"ExtremelyLargeInParallel", {{{1e308, uF}, {1e308, uF}, none, none}}, parallel, "Inf", "\u00B5F"}),
-    caseName);
+    caseName<TotalCase>);
 
 // Totals just short of the largest double are written out in all their
 // digits, the nearest double's, in microfarads.

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "core/case_name.h"
 #include "core/failure.h"
 
 namespace ferrovane {
@@ -33,12 +34,6 @@ std::string failureMessage(const std::function<void()>& read)
         return failure.what();
     }
     return "(no failure)";
-}
-
-template <typename Case>
-std::string caseName(const testing::TestParamInfo<Case>& info)
-{
-    return info.param.name;
 }
 
 struct ReadCase {

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "core/case_name.h"
 #include "core/failure.h"
 
 namespace ferrovane::rc {
@@ -16,11 +17,6 @@ const Separators point{".", ","};
 const Separators comma{",", "."};
 
 constexpr double kNotEntered = -1;
-
-template <typename Case>
-std::string caseName(const testing::TestParamInfo<Case>& info) {
-    return info.param.name;
-}
 
 std::string shown(const Scaled& scaled) {
     return writeFixed3(scaled.value, point) + " " + std::string(scaled.unit);
