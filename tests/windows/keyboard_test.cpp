@@ -138,7 +138,6 @@ private:
     // Shows the window and puts the focus into control, as a keyboard user
     // who tabbed there.
     void focusIn(QWidget* window, QWidget* control);
-
 };
 
 void KeyboardTest::init() {

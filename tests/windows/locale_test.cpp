@@ -5,7 +5,6 @@
 // in de_DE.UTF-8 and in fr_FR.UTF-8; what each should give is written out
 // here for each of them rather than taken from the program.
 #include "app/regional.h"
-#include "windows/windows.h"
 #include "core/dielectrics.h"
 #include "windows/ferrovane_u1/ferrovane_u1.h"
 #include "windows/ferrovane_u2/ferrovane_u2.h"
@@ -13,6 +12,7 @@
 #include "windows/message_watch.h"
 #include "windows/scratch_dir.h"
 #include "windows/test_run.h"
+#include "windows/windows.h"
 
 #include <QApplication>
 #include <QComboBox>

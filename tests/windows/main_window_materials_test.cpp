@@ -73,7 +73,6 @@ private slots:
 
 private:
     void startWith(const QByteArray& materials) { restart(scratch_, {}, {{kFile, materials}}); }
-
 };
 
 void MainWindowMaterialsTest::failedReadLeavesTheDesign_data() {

@@ -6,12 +6,12 @@
 
 #include "app/edit_style.h"
 #include "app/picture.h"
-#include "windows/windows.h"
 #include "windows/ferrovane_u1/ferrovane_u1.h"
 #include "windows/ferrovane_u2/ferrovane_u2.h"
 #include "windows/scratch_dir.h"
 #include "windows/shipped_picture.h"
 #include "windows/test_run.h"
+#include "windows/windows.h"
 
 #include <QAbstractItemView>
 #include <QAction>

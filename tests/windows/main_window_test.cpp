@@ -1,6 +1,5 @@
 #include "app/design.h"
 #include "app/edit_style.h"
-#include "windows/windows.h"
 #include "windows/ferrovane_u1/ferrovane_u1.h"
 #include "windows/ferrovane_u2/ferrovane_u2.h"
 #include "windows/ferrovane_u3/ferrovane_u3.h"
@@ -8,6 +7,7 @@
 #include "windows/main_window_steps.h"
 #include "windows/message_watch.h"
 #include "windows/scratch_dir.h"
+#include "windows/windows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -112,7 +112,6 @@ private:
         fFerrovane->Energy = 2;
         fFerrovane->ElectricField = 3;
     }
-
 };
 
 // The design as FormCreate leaves it: parallel plates with the voltage typed.

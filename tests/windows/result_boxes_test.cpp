@@ -13,7 +13,6 @@
 // to differ there, so the comparison tells the two apart. Only the box's
 // inner rows and columns are compared, so that a focus frame is no
 // difference.
-#include "windows/windows.h"
 #include "windows/ferrovane_u1/ferrovane_u1.h"
 #include "windows/ferrovane_u2/ferrovane_u2.h"
 #include "windows/ferrovane_u3/ferrovane_u3.h"
@@ -21,6 +20,7 @@
 #include "windows/main_window_steps.h"
 #include "windows/message_watch.h"
 #include "windows/scratch_dir.h"
+#include "windows/windows.h"
 
 #include <QAccessible>
 #include <QApplication>

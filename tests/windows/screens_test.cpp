@@ -6,7 +6,6 @@
 // about, with results written, since captions change and grow at run time.
 #include "app/design.h"
 #include "app/picture.h"
-#include "windows/windows.h"
 #include "windows/drawn_list.h"
 #include "windows/ferrovane_u1/ferrovane_u1.h"
 #include "windows/ferrovane_u2/ferrovane_u2.h"
@@ -15,6 +14,7 @@
 #include "windows/message_watch.h"
 #include "windows/scratch_dir.h"
 #include "windows/test_run.h"
+#include "windows/windows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -190,7 +190,6 @@ private slots:
 
 private:
     QWidget* arrange();
-
 };
 
 void ScreensTest::initTestCase() {

@@ -1,4 +1,3 @@
-#include "windows/windows.h"
 #include "deadline.h"
 #include "windows/ferrovane_u1/ferrovane_u1.h"
 #include "windows/ferrovane_u2/ferrovane_u2.h"
@@ -7,6 +6,7 @@
 #include "windows/message_watch.h"
 #include "windows/scratch_dir.h"
 #include "windows/test_run.h"
+#include "windows/windows.h"
 
 #include <QApplication>
 #include <QMenuBar>

@@ -4,7 +4,6 @@
 // every text stands out from its background by the contrast that WCAG asks
 // of body text.
 #include "app/edit_style.h"
-#include "windows/windows.h"
 #include "windows/ferrovane_u1/ferrovane_u1.h"
 #include "windows/ferrovane_u2/ferrovane_u2.h"
 #include "windows/ferrovane_u3/ferrovane_u3.h"
@@ -12,6 +11,7 @@
 #include "windows/message_watch.h"
 #include "windows/scratch_dir.h"
 #include "windows/test_run.h"
+#include "windows/windows.h"
 
 #include <QApplication>
 #include <QComboBox>
