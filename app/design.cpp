@@ -265,7 +265,7 @@ void finish(QWidget* window, const Frame& frame, std::span<QWidget* const> contr
     // was put and is only scaled again.
     window->move(scaled(frame.position.x(), scaleOf(window)), scaled(frame.position.y(), scaleOf(window)));
     new ScreenFollower(window);
-    keyboard::watch();
+    keyboard::watch(window);
 }
 
 }  // namespace design

@@ -53,8 +53,22 @@ class KeyRules : public QObject {
 public:
     using QObject::QObject;
 
+    // The widget and its children, not the windows among them.
+    void watchAll(QWidget* widget) {
+        widget->installEventFilter(this);
+        for (QObject* child : widget->children())
+            if (auto* control = qobject_cast<QWidget*>(child); control && !control->isWindow())
+                watchAll(control);
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ChildAdded) {
+            if (auto* control = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child());
+                control && !control->isWindow())
+                watchAll(control);
+            return false;
+        }
         if (event->type() != QEvent::KeyPress)
             return false;
         auto* widget = qobject_cast<QWidget*>(watched);
@@ -87,12 +101,10 @@ protected:
 
 }  // namespace
 
-void watch() {
-    static KeyRules* rules = nullptr;
-    if (!rules) {
-        rules = new KeyRules(qApp);
-        qApp->installEventFilter(rules);
-    }
+// One filter serves every designed window.
+void watch(QWidget* window) {
+    static KeyRules* const rules = new KeyRules(qApp);
+    rules->watchAll(window);
 }
 
 void opensList(QWidget* control, QComboBox* list) {

@@ -12,8 +12,10 @@ class QWidget;
 // opens a main window's menu bar, whose items have no mnemonics.
 namespace keyboard {
 
-// Installs the rules once for the whole program.
-void watch();
+// Installs the rules on a designed window and every control in it, those
+// it gains later too. Windows among its children (dialogs, message boxes,
+// a list's pop-up) are left out: a designed one is watched on its own.
+void watch(QWidget* window);
 
 // Lets control open list with the keys, as a box opens its unit list.
 void opensList(QWidget* control, QComboBox* list);

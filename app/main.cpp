@@ -1,4 +1,4 @@
-#include "app/windows.h"
+#include "windows/windows.h"
 
 #include "windows/ferrovane_u1/ferrovane_u1.h"
 

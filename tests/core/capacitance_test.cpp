@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/case_name.h"
 #include "core/failure.h"
 #include "core/numbers.h"
 
@@ -18,11 +19,6 @@ namespace {
 
 using Shape = CapacitorShape;
 constexpr double infinity = std::numeric_limits<double>::infinity();
-
-template <typename Case>
-std::string caseName(const testing::TestParamInfo<Case>& info) {
-    return info.param.name;
-}
 
 // The selected item of each unit list; the designed selection by default.
 struct Items {

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "core/case_name.h"
 #include "core/failure.h"
 #include "core/numbers.h"
 
@@ -31,11 +32,6 @@ struct TotalCase {
 
 void PrintTo(const TotalCase& c, std::ostream* os) {
     *os << c.name;
-}
-
-template <typename Case>
-std::string caseName(const testing::TestParamInfo<Case>& info) {
-    return info.param.name;
 }
 
 // The rows in farads, unused rows marked, as the window's reading leaves them.

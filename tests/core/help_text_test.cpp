@@ -9,13 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "core/case_name.h"
+
 namespace ferrovane {
 namespace {
-
-template <typename Case>
-std::string caseName(const testing::TestParamInfo<Case>& info) {
-    return info.param.name;
-}
 
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "core/case_name.h"
 #include "core/failure.h"
 
 namespace ferrovane {
@@ -25,20 +26,13 @@ constexpr double smallestSubnormal = std::numeric_limits<double>::denorm_min();
 constexpr double largest = std::numeric_limits<double>::max();
 const double oneUlpAboveOne = std::nextafter(1.0, 2.0);
 
-std::string failureMessage(const std::function<void()>& read)
-{
+std::string failureMessage(const std::function<void()>& read) {
     try {
         read();
     } catch (const Failure& failure) {
         return failure.what();
     }
     return "(no failure)";
-}
-
-template <typename Case>
-std::string caseName(const testing::TestParamInfo<Case>& info)
-{
-    return info.param.name;
 }
 
 struct ReadCase {
@@ -48,12 +42,13 @@ struct ReadCase {
     double expected;
 };
 
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 class ReadDecimalAccepts : public testing::TestWithParam<ReadCase> {};
 
-TEST_P(ReadDecimalAccepts, GivesNearestDouble)
-{
+TEST_P(ReadDecimalAccepts, GivesNearestDouble) {
     const ReadCase& c = GetParam();
     double value = readDecimal(c.text, c.separators);
     EXPECT_EQ(value, c.expected);
@@ -82,8 +77,7 @@ const ReadCase acceptedDecimals[] = {
     {"multibyte_decimal", "2\u066B5", arabic, 2.5},
     {"same_separators_read_as_decimal", "2,5", commaForBoth, 2.5},
     {"nearest_to_one_tenth", "0.1", point, 0.1},
-    {"largest_subnormal", "2.2250738585072011e-308", point,
-     std::nextafter(std::numeric_limits<double>::min(), 0.0)},
+    {"largest_subnormal", "2.2250738585072011e-308", point, std::nextafter(std::numeric_limits<double>::min(), 0.0)},
     {"smallest_normal", "2.2250738585072014e-308", point, std::numeric_limits<double>::min()},
     {"smallest_subnormal", "4.9e-324", point, smallestSubnormal},
     {"negative_smallest_subnormal", "-4.9e-324", point, -smallestSubnormal},
@@ -98,15 +92,12 @@ const ReadCase acceptedDecimals[] = {
     // 1 + 2^-53 lies halfway between 1 and the next double; these differ
     // from it only in the 41st digit.
     {"long_mantissa_just_below_half", "1.0000000000000001110223024625156540423631", point, 1.0},
-    {"long_mantissa_just_above_half", "1.0000000000000001110223024625156540423632", point,
-     oneUlpAboveOne},
+    {"long_mantissa_just_above_half", "1.0000000000000001110223024625156540423632", point, oneUlpAboveOne},
     {"longest_accepted", "1" + std::string(254, '0'), point, 1e254},
-    {"length_counted_after_trimming", std::string(300, ' ') + "2.5" + std::string(300, ' '), point,
-     2.5},
+    {"length_counted_after_trimming", std::string(300, ' ') + "2.5" + std::string(300, ' '), point, 2.5},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, ReadDecimalAccepts, testing::ValuesIn(acceptedDecimals),
-                         caseName<ReadCase>);
+INSTANTIATE_TEST_SUITE_P(Table, ReadDecimalAccepts, testing::ValuesIn(acceptedDecimals), caseName<ReadCase>);
 
 struct RejectCase {
     const char* name;
@@ -114,15 +105,15 @@ struct RejectCase {
     Separators separators = point;
 };
 
-void PrintTo(const RejectCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const RejectCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 class ReadDecimalRejects : public testing::TestWithParam<RejectCase> {};
 
-TEST_P(ReadDecimalRejects, QuotesTextUnchanged)
-{
+TEST_P(ReadDecimalRejects, QuotesTextUnchanged) {
     const RejectCase& c = GetParam();
-    EXPECT_EQ(failureMessage([&] { readDecimal(c.text, c.separators); }),
-              "\"" + c.text + "\" is an invalid float");
+    EXPECT_EQ(failureMessage([&] { readDecimal(c.text, c.separators); }), "\"" + c.text + "\" is an invalid float");
 }
 
 const RejectCase rejectedDecimals[] = {
@@ -168,8 +159,7 @@ const RejectCase rejectedDecimals[] = {
     {"overflow_from_long_integer", std::string(250, '9') + "e60"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, ReadDecimalRejects, testing::ValuesIn(rejectedDecimals),
-                         caseName<RejectCase>);
+INSTANTIATE_TEST_SUITE_P(Table, ReadDecimalRejects, testing::ValuesIn(rejectedDecimals), caseName<RejectCase>);
 
 struct WholeCase {
     const char* name;
@@ -177,12 +167,13 @@ struct WholeCase {
     std::int32_t expected;
 };
 
-void PrintTo(const WholeCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const WholeCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 class ReadWholeAccepts : public testing::TestWithParam<WholeCase> {};
 
-TEST_P(ReadWholeAccepts, GivesValue)
-{
+TEST_P(ReadWholeAccepts, GivesValue) {
     EXPECT_EQ(readWhole(GetParam().text), GetParam().expected);
 }
 
@@ -199,13 +190,11 @@ const WholeCase acceptedWholes[] = {
     {"largest", "2147483647", std::numeric_limits<std::int32_t>::max()},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, ReadWholeAccepts, testing::ValuesIn(acceptedWholes),
-                         caseName<WholeCase>);
+INSTANTIATE_TEST_SUITE_P(Table, ReadWholeAccepts, testing::ValuesIn(acceptedWholes), caseName<WholeCase>);
 
 class ReadWholeRejects : public testing::TestWithParam<RejectCase> {};
 
-TEST_P(ReadWholeRejects, QuotesTextUnchanged)
-{
+TEST_P(ReadWholeRejects, QuotesTextUnchanged) {
     const std::string& text = GetParam().text;
     EXPECT_EQ(failureMessage([&] { readWhole(text); }), "\"" + text + "\" is an invalid integer");
 }
@@ -232,8 +221,7 @@ const RejectCase rejectedWholes[] = {
     {"thousands_separator", "1,000"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, ReadWholeRejects, testing::ValuesIn(rejectedWholes),
-                         caseName<RejectCase>);
+INSTANTIATE_TEST_SUITE_P(Table, ReadWholeRejects, testing::ValuesIn(rejectedWholes), caseName<RejectCase>);
 
 enum class Form { Fixed3, Exponent4, General };
 
@@ -245,23 +233,24 @@ struct WriteCase {
     Separators separators = point;
 };
 
-void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WriteCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Write : public testing::TestWithParam<WriteCase> {};
 
-TEST_P(Write, GivesText)
-{
+TEST_P(Write, GivesText) {
     const WriteCase& c = GetParam();
     switch (c.form) {
-    case Form::Fixed3:
-        EXPECT_EQ(writeFixed3(c.value, c.separators), c.expected);
-        break;
-    case Form::Exponent4:
-        EXPECT_EQ(writeExponent4(c.value, c.separators), c.expected);
-        break;
-    case Form::General:
-        EXPECT_EQ(writeGeneral(c.value, c.separators), c.expected);
-        break;
+        case Form::Fixed3:
+            EXPECT_EQ(writeFixed3(c.value, c.separators), c.expected);
+            break;
+        case Form::Exponent4:
+            EXPECT_EQ(writeExponent4(c.value, c.separators), c.expected);
+            break;
+        case Form::General:
+            EXPECT_EQ(writeGeneral(c.value, c.separators), c.expected);
+            break;
     }
 }
 
@@ -287,8 +276,7 @@ const WriteCase writeCases[] = {
     {"fixed_zero", Form::Fixed3, 0.0, "0.000"},
     {"fixed_negative_zero", Form::Fixed3, -0.0, "0.000"},
     {"fixed_negative_rounds_to_zero", Form::Fixed3, -0.0004, "0.000"},
-    {"fixed_all_digits_beyond_double_precision", Form::Fixed3, 1180591620717411303424.0,
-     "1180591620717411303424.000"},
+    {"fixed_all_digits_beyond_double_precision", Form::Fixed3, 1180591620717411303424.0, "1180591620717411303424.000"},
     {"fixed_huge", Form::Fixed3, 1e308, digitsOf1e308 + ".000"},
     {"fixed_tiny", Form::Fixed3, smallestSubnormal, "0.000"},
     {"fixed_comma", Form::Fixed3, 1234.5678, "1234,568", comma},

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "core/case_name.h"
 #include "core/failure.h"
 #include "core/units.h"
 
@@ -17,11 +18,6 @@ const Separators point{".", ","};
 const Separators comma{",", "."};
 
 constexpr double kNotEntered = -1;
-
-template <typename Case>
-std::string caseName(const testing::TestParamInfo<Case>& info) {
-    return info.param.name;
-}
 
 // Every result of the window is written in the fixed-3 form.
 std::string shown(const Shown& result) {

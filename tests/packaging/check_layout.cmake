@@ -1,7 +1,8 @@
-# Checks a staged installation: exactly the expected files, the data files
-# equal to the shipped ones, a desktop entry that starts the program in its
-# data folder under the installed prefix, an icon at every size, and metainfo
-# that names the installed entry.
+# Checks a staged installation: exactly the expected files, a program that
+# names no library folders, the data files equal to the shipped ones, a
+# desktop entry that starts the program in its data folder under the
+# installed prefix, an icon at every size, and metainfo that names the
+# installed entry.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -49,6 +50,20 @@ foreach(name ${data_files})
         endif()
     endif()
 endforeach()
+
+# The program finds its libraries where the system keeps them; distributions
+# refuse a binary that names other places.
+set(program ${root}${BINDIR}/ferrovane)
+if(EXISTS ${program})
+    file(READ_ELF ${program} RPATH rpath RUNPATH runpath CAPTURE_ERROR elf_error)
+    if(elf_error)
+        fault("the installed program is no ELF file: ${elf_error}")
+    endif()
+    if(rpath OR runpath)
+        string(REPLACE ";" ":" folders "${rpath}${runpath}")
+        fault("the installed program names library folders in its RPATH or RUNPATH: ${folders}")
+    endif()
+endif()
 
 if(EXISTS ${root}${entry})
     file(STRINGS ${root}${entry} lines)

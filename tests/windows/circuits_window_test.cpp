@@ -7,6 +7,7 @@
 #include "windows/message_watch.h"
 #include "windows/scratch_dir.h"
 #include "windows/shipped_picture.h"
+#include "windows/test_run.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -30,7 +31,7 @@ const QString kMicro = QStringLiteral("\u00B5F");
 
 // The series/parallel window on its own, as a child of a stand-in for the
 // main window, in a working directory that holds the two circuit pictures.
-class CircuitsWindowTest : public QObject {
+class CircuitsWindowTest : public QObject, private TestRun {
     Q_OBJECT
 
 private slots:
@@ -66,16 +67,12 @@ private:
     void calculate(const QStringList& texts, const QStringList& units = {});
     QString shown() const { return window_->edCapacitance->text() + u' ' + window_->laUCapacitance->text(); }
 
-    MessageWatch watch_;
-    std::unique_ptr<ScratchDir> scratch_;
     std::unique_ptr<QWidget> mainWindow_;
     TfCircuits* window_ = nullptr;
 };
 
 void CircuitsWindowTest::init() {
-    scratch_ = std::make_unique<ScratchDir>();
-    scratch_->copyData(QStringLiteral("parallel.jpg"));
-    scratch_->copyData(QStringLiteral("series.jpg"));
+    beginRun({"parallel.jpg", "series.jpg"});
     mainWindow_ = std::make_unique<QWidget>();
     window_ = new TfCircuits(mainWindow_.get());
 }
@@ -84,8 +81,7 @@ void CircuitsWindowTest::cleanup() {
     mainWindow_.reset();
     window_ = nullptr;
     fCircuits = nullptr;
-    scratch_.reset();
-    QVERIFY2(watch_.verifyAllAnswered(), "a message box was unexpected or missing");
+    endRun();
 }
 
 void CircuitsWindowTest::showWindow() {

@@ -6,6 +6,7 @@
 #include "windows/message_watch.h"
 #include "windows/scratch_dir.h"
 #include "windows/shipped_picture.h"
+#include "windows/test_run.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -39,7 +40,7 @@ QString items(const QComboBox* list) {
 
 // The charge/discharge window on its own, in a working directory that holds
 // the two shipped circuit pictures.
-class DcWindowTest : public QObject {
+class DcWindowTest : public QObject, private TestRun {
     Q_OBJECT
 
 private slots:
@@ -98,15 +99,11 @@ private:
     // Every result as shown, with its unit, and the caption of 5τ.
     QStringList results() const;
 
-    MessageWatch watch_;
-    std::unique_ptr<ScratchDir> scratch_;
     std::unique_ptr<TfDC> dc_;
 };
 
 void DcWindowTest::init() {
-    scratch_ = std::make_unique<ScratchDir>();
-    scratch_->copyData(QStringLiteral("charge.jpg"));
-    scratch_->copyData(QStringLiteral("discharge.jpg"));
+    beginRun({"charge.jpg", "discharge.jpg"});
     dc_ = std::make_unique<TfDC>(nullptr);
     dc_->show();
     dc_->activateWindow();
@@ -116,8 +113,7 @@ void DcWindowTest::init() {
 void DcWindowTest::cleanup() {
     dc_.reset();
     fDC = nullptr;
-    scratch_.reset();
-    QVERIFY2(watch_.verifyAllAnswered(), "a message box was unexpected or missing");
+    endRun();
 }
 
 void DcWindowTest::type(QLineEdit* box, QComboBox* unit, const QString& typed) {

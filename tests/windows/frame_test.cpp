@@ -1,6 +1,7 @@
 #include "app/design.h"
 #include "app/edit_style.h"
 #include "app/handlers.h"
+#include "app/keyboard.h"
 #include "app/messages.h"
 #include "app/picture.h"
 #include "app/regional.h"
@@ -11,7 +12,9 @@
 #include "windows/message_watch.h"
 #include "windows/scratch_dir.h"
 #include "windows/shipped_picture.h"
+#include "windows/test_run.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -19,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -85,12 +89,11 @@ QByteArray withFrameOf(QByteArray picture, int side) {
 
 }  // namespace
 
-class FrameTest : public QObject {
+class FrameTest : public QObject, private TestRun {
     Q_OBJECT
 
 private slots:
-    void cleanup() { QVERIFY2(watch_->verifyAllAnswered(), "a message box was unexpected or missing"); }
-    void initTestCase() { watch_ = std::make_unique<MessageWatch>(); }
+    void cleanup() { endRun(); }
 
     void unexpectedErrorKeepsWhatTheHandlerChanged_data();
     void unexpectedErrorKeepsWhatTheHandlerChanged();
@@ -106,11 +109,10 @@ private slots:
     void pictureFileFillsTheBoxOnEveryScreen();
     void pictureFileReplacesTheBuiltInOne();
     void editStylesSwitchAsAWhole();
+    void keyboardRulesKeepToDesignedWindows_data();
+    void keyboardRulesKeepToDesignedWindows();
     void scalesGeometryAndFonts();
     void rescalesOnAScreenOfAnotherDpi();
-
-private:
-    std::unique_ptr<MessageWatch> watch_;
 };
 
 void FrameTest::unexpectedErrorKeepsWhatTheHandlerChanged_data() {
@@ -128,7 +130,7 @@ void FrameTest::unexpectedErrorKeepsWhatTheHandlerChanged() {
     QLabel changed(QStringLiteral("before"));
     bool ranOn = false;
 
-    watch_->expect(QStringLiteral("OK"));
+    watch_.expect(QStringLiteral("OK"));
     auto failing = handlers::handler([&] {
         changed.setText(QStringLiteral("after"));
         regional::decimalIn(&box);
@@ -136,7 +138,7 @@ void FrameTest::unexpectedErrorKeepsWhatTheHandlerChanged() {
     });
     failing();
 
-    const MessageWatch::Seen& seen = watch_->last();
+    const MessageWatch::Seen& seen = watch_.last();
     QCOMPARE(seen.title, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
     QCOMPARE(seen.text, shown + kUnexpectedTail);
     QCOMPARE(seen.icon, QMessageBox::Critical);
@@ -148,10 +150,10 @@ void FrameTest::unexpectedErrorKeepsWhatTheHandlerChanged() {
 }
 
 void FrameTest::escapeAnswersTheUnexpectedErrorBoxWithOk() {
-    watch_->expect(QString(), MessageWatch::Answer::Escape);
+    watch_.expect(QString(), MessageWatch::Answer::Escape);
     // A message that already ends in a full stop gets no second one.
     handlers::runHandler([] { throw ferrovane::Failure("Premature end of file."); });
-    QCOMPARE(watch_->last().text, QStringLiteral("Premature end of file.") + kUnexpectedTail);
+    QCOMPARE(watch_.last().text, QStringLiteral("Premature end of file.") + kUnexpectedTail);
 }
 
 void FrameTest::unexpectedErrorShowsEveryCharacter_data() {
@@ -174,10 +176,10 @@ void FrameTest::unexpectedErrorShowsEveryCharacter() {
     QFETCH(QString, quoted);
     QLineEdit box;
     box.setText(typed);
-    watch_->expect(QStringLiteral("OK"));
+    watch_.expect(QStringLiteral("OK"));
     handlers::runHandler([&] { regional::decimalIn(&box); });
-    QCOMPARE(watch_->last().text, "\"" + quoted + "\" is an invalid float." + kUnexpectedTail);
-    QCOMPARE(watch_->last().detailedText, QString());
+    QCOMPARE(watch_.last().text, "\"" + quoted + "\" is an invalid float." + kUnexpectedTail);
+    QCOMPARE(watch_.last().detailedText, QString());
 }
 
 void FrameTest::longQuotedTextIsCutToFitTheScreen_data() {
@@ -211,9 +213,9 @@ void FrameTest::longQuotedTextIsCutToFitTheScreen() {
     QTest::keySequence(&box, QKeySequence::Paste);
     QCOMPARE(box.text(), typed.left(32767));
 
-    watch_->expect(QStringLiteral("OK"));
+    watch_.expect(QStringLiteral("OK"));
     handlers::runHandler([&] { regional::decimalIn(&box); });
-    const MessageWatch::Seen& seen = watch_->last();
+    const MessageWatch::Seen& seen = watch_.last();
     qInfo("box %dx%d on a screen of %dx%d at %.0f dpi", seen.frame.width(), seen.frame.height(),
           seen.screenArea.width(), seen.screenArea.height(),
           QGuiApplication::screenAt(seen.screenArea.center())->logicalDotsPerInchY());
@@ -251,10 +253,10 @@ void FrameTest::invalidDataMovesTheFocusFirst() {
     window.show();
     first->setFocus();
 
-    watch_->expect(QStringLiteral("OK"));
+    watch_.expect(QStringLiteral("OK"));
     messages::invalidData(offending, QStringLiteral("Invalid plates area: Must be greater than 0"));
 
-    const MessageWatch::Seen& seen = watch_->last();
+    const MessageWatch::Seen& seen = watch_.last();
     QCOMPARE(seen.title, QStringLiteral("Invalid data"));
     QCOMPARE(seen.text, QStringLiteral("Invalid plates area: Must be greater than 0!"));
     QCOMPARE(seen.icon, QMessageBox::Critical);
@@ -354,6 +356,33 @@ void FrameTest::pictureFileReplacesTheBuiltInOne() {
     // A screen reader's description follows the picture shown.
     QVERIFY(box.accessibleDescription().startsWith(u"Spherical capacitor"));
     QCOMPARE(picture::shown(&box).size(), QSize(244, 195));
+}
+
+void FrameTest::keyboardRulesKeepToDesignedWindows_data() {
+    QTest::addColumn<bool>("designed");
+    QTest::newRow("control added to a designed window") << true;
+    QTest::newRow("window without a design") << false;
+}
+
+// F4 opens the list linked to the focused control in a designed window, on
+// a control it gains after its build too; a window built without a design
+// keeps Qt's keys.
+void FrameTest::keyboardRulesKeepToDesignedWindows() {
+    QFETCH(bool, designed);
+    ProbeWindow probe;
+    QWidget plain;
+    QWidget* window = designed ? &probe : &plain;
+    QComboBox* list = designed ? probe.unit : new QComboBox(&plain);
+    list->addItem(QStringLiteral("km"));
+    auto* control = new QPushButton(QStringLiteral("Pick"), window);
+    keyboard::opensList(control, list);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    control->setFocus();
+
+    QTest::keyClick(control, Qt::Key_F4);
+    QCOMPARE(list->view()->isVisible(), designed);
+    list->hidePopup();
 }
 
 void FrameTest::editStylesSwitchAsAWhole() {

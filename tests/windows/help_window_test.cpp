@@ -2,6 +2,7 @@
 #include "windows/ferrovane_u4/ferrovane_u4.h"
 #include "windows/ferrovane_u4/help_font.h"
 #include "windows/message_watch.h"
+#include "windows/test_run.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -23,7 +24,7 @@
 #include <utility>
 
 // The help window on its own, owned by a stand-in for the main window.
-class HelpWindowTest : public QObject {
+class HelpWindowTest : public QObject, private TestRun {
     Q_OBJECT
 
 private slots:
@@ -34,7 +35,7 @@ private slots:
     }
     void cleanup() {
         owner_.reset();
-        QVERIFY2(watch_.verifyAllAnswered(), "a message box was unexpected or missing");
+        endRun();
     }
 
     void hiddenAtStart();
@@ -66,7 +67,6 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(help_));
     }
 
-    MessageWatch watch_;
     std::unique_ptr<QWidget> owner_;
     TfHelp* help_ = nullptr;
 };

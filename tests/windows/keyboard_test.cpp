@@ -104,7 +104,7 @@ Widget* controlOf(QWidget* window, const QString& name) {
 // answers to itself; the "t" key for "τ"; the help text scrolled; the menu
 // opened with F10. The program runs with all four windows in a folder with
 // the shipped data; the dialogs are shown without their modal loop.
-class KeyboardTest : public QObject {
+class KeyboardTest : public QObject, private ProgramRun {
     Q_OBJECT
 
 private slots:
@@ -138,22 +138,16 @@ private:
     // Shows the window and puts the focus into control, as a keyboard user
     // who tabbed there.
     void focusIn(QWidget* window, QWidget* control);
-
-    MessageWatch watch_;
-    std::unique_ptr<ScratchDir> scratch_;
 };
 
 void KeyboardTest::init() {
-    scratch_ = std::make_unique<ScratchDir>();
-    start(*scratch_);
+    beginProgram();
 }
 
 void KeyboardTest::cleanup() {
     for (QComboBox* list : openLists())
         list->hidePopup();
-    destroyWindows();
-    scratch_.reset();
-    QVERIFY2(watch_.verifyAllAnswered(), "a message box was unexpected or missing");
+    endProgram();
 }
 
 void KeyboardTest::focusIn(QWidget* window, QWidget* control) {

@@ -5,13 +5,14 @@
 // in de_DE.UTF-8 and in fr_FR.UTF-8; what each should give is written out
 // here for each of them rather than taken from the program.
 #include "app/regional.h"
-#include "app/windows.h"
 #include "core/dielectrics.h"
 #include "windows/ferrovane_u1/ferrovane_u1.h"
 #include "windows/ferrovane_u2/ferrovane_u2.h"
 #include "windows/ferrovane_u3/ferrovane_u3.h"
 #include "windows/message_watch.h"
 #include "windows/scratch_dir.h"
+#include "windows/test_run.h"
+#include "windows/windows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -57,7 +58,7 @@ QString fromCore(const std::string& text) {
 
 }  // namespace
 
-class LocaleTest : public QObject {
+class LocaleTest : public QObject, private TestRun {
     Q_OBJECT
 
 private slots:
@@ -79,8 +80,6 @@ private:
     void needDecimalComma();
 
     const Format* format_ = nullptr;
-    MessageWatch watch_;
-    std::unique_ptr<ScratchDir> scratch_;
 };
 
 void LocaleTest::initTestCase() {
@@ -99,17 +98,13 @@ void LocaleTest::initTestCase() {
 }
 
 void LocaleTest::init() {
-    scratch_ = std::make_unique<ScratchDir>();
-    for (const char* name :
-         {"plates.jpg", "parallel.jpg", "series.jpg", "charge.jpg", "discharge.jpg", "dielectrics.txt"})
-        scratch_->copyData(QString::fromLatin1(name));
+    beginRun({"plates.jpg", "parallel.jpg", "series.jpg", "charge.jpg", "discharge.jpg", "dielectrics.txt"});
     createWindows();
 }
 
 void LocaleTest::cleanup() {
     destroyWindows();
-    scratch_.reset();
-    QVERIFY2(watch_.verifyAllAnswered(), "a message box was unexpected or missing");
+    endRun();
 }
 
 void LocaleTest::needDecimalComma() {

@@ -48,19 +48,12 @@ QStringList items(const QComboBox* list) {
 // the categories, the material list and the constant of the material
 // picked, in a working directory with the shipped data or a materials file
 // of the test's own.
-class MainWindowMaterialsTest : public QObject {
+class MainWindowMaterialsTest : public QObject, private ProgramRun {
     Q_OBJECT
 
 private slots:
-    void init() {
-        scratch_ = std::make_unique<ScratchDir>();
-        start(*scratch_);
-    }
-    void cleanup() {
-        destroyWindows();
-        scratch_.reset();
-        QVERIFY2(watch_.verifyAllAnswered(), "a message box was unexpected or missing");
-    }
+    void init() { beginProgram(); }
+    void cleanup() { endProgram(); }
 
     void failedReadLeavesTheDesign_data();
     void failedReadLeavesTheDesign();
@@ -80,9 +73,6 @@ private slots:
 
 private:
     void startWith(const QByteArray& materials) { restart(scratch_, {}, {{kFile, materials}}); }
-
-    MessageWatch watch_;
-    std::unique_ptr<ScratchDir> scratch_;
 };
 
 void MainWindowMaterialsTest::failedReadLeavesTheDesign_data() {

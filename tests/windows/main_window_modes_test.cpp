@@ -73,19 +73,12 @@ QString captionOf(const char* name) {
 
 // Calculation modes, shapes and the voltage/charge option of the main
 // window, in a working directory that holds the shipped data.
-class MainWindowModesTest : public QObject {
+class MainWindowModesTest : public QObject, private ProgramRun {
     Q_OBJECT
 
 private slots:
-    void init() {
-        scratch_ = std::make_unique<ScratchDir>();
-        start(*scratch_);
-    }
-    void cleanup() {
-        destroyWindows();
-        scratch_.reset();
-        QVERIFY2(watch_.verifyAllAnswered(), "a message box was unexpected or missing");
-    }
+    void init() { beginProgram(); }
+    void cleanup() { endProgram(); }
 
     void shapeArrangements_data();
     void shapeArrangements();
@@ -107,8 +100,6 @@ private slots:
     void startsWithoutPlatesPicture();
 
 private:
-    MessageWatch watch_;
-    std::unique_ptr<ScratchDir> scratch_;
 };
 
 void MainWindowModesTest::shapeArrangements_data() {

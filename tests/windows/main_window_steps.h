@@ -6,12 +6,12 @@
 
 #include "app/edit_style.h"
 #include "app/picture.h"
-#include "app/windows.h"
 #include "windows/ferrovane_u1/ferrovane_u1.h"
 #include "windows/ferrovane_u2/ferrovane_u2.h"
-#include "windows/message_watch.h"
 #include "windows/scratch_dir.h"
 #include "windows/shipped_picture.h"
+#include "windows/test_run.h"
+#include "windows/windows.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -49,26 +49,6 @@ inline void start(const ScratchDir& scratch, const QStringList& leftOut = {},
     QVERIFY(QTest::qWaitForWindowExposed(fFerrovane));
 }
 
-// One run of the program for each test function: begun in a scratch
-// directory with every shipped data file, ended with every message box
-// answered as the test expected.
-class Run {
-public:
-    void begin() {
-        scratch_ = std::make_unique<ScratchDir>();
-        start(*scratch_);
-    }
-    void end() {
-        destroyWindows();
-        scratch_.reset();
-        QVERIFY2(watch_.verifyAllAnswered(), "a message box was unexpected or missing");
-    }
-
-private:
-    MessageWatch watch_;
-    std::unique_ptr<ScratchDir> scratch_;
-};
-
 // Ends the program's run and starts it again in a new scratch directory.
 inline void restart(std::unique_ptr<ScratchDir>& scratch, const QStringList& leftOut = {},
                     const QMap<QString, QByteArray>& written = {}) {
@@ -79,6 +59,21 @@ inline void restart(std::unique_ptr<ScratchDir>& scratch, const QStringList& lef
     scratch = std::make_unique<ScratchDir>();
     start(*scratch, leftOut, written);
 }
+
+// One run of the program for each test function: begun in a scratch
+// directory with every shipped data file, ended with the windows gone and
+// every message box answered as the test expected.
+class ProgramRun : protected TestRun {
+protected:
+    void beginProgram() {
+        beginRun();
+        start(*scratch_);
+    }
+    void endProgram() {
+        destroyWindows();
+        endRun();
+    }
+};
 
 // Types into the boxes and picks the unit list items.
 inline void type(const QVariantMap& typed) {

@@ -1,6 +1,5 @@
 #include "app/design.h"
 #include "app/edit_style.h"
-#include "app/windows.h"
 #include "windows/ferrovane_u1/ferrovane_u1.h"
 #include "windows/ferrovane_u2/ferrovane_u2.h"
 #include "windows/ferrovane_u3/ferrovane_u3.h"
@@ -8,6 +7,7 @@
 #include "windows/main_window_steps.h"
 #include "windows/message_watch.h"
 #include "windows/scratch_dir.h"
+#include "windows/windows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,22 +36,15 @@ using main_window::type;
 
 // The main window as the program creates it, in a working directory that
 // holds the shipped data.
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, private main_window::ProgramRun {
     Q_OBJECT
 
 private slots:
     // The offscreen platform's default face is narrower than the face a
     // Linux desktop gives windows; the window must fit its captions in both.
     void initTestCase() { QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"))); }
-    void init() {
-        scratch_ = std::make_unique<ScratchDir>();
-        main_window::start(*scratch_);
-    }
-    void cleanup() {
-        destroyWindows();
-        scratch_.reset();
-        QVERIFY2(watch_.verifyAllAnswered(), "a message box was unexpected or missing");
-    }
+    void init() { beginProgram(); }
+    void cleanup() { endProgram(); }
 
     void controlsAfterStartUp_data();
     void controlsAfterStartUp();
@@ -119,9 +112,6 @@ private:
         fFerrovane->Energy = 2;
         fFerrovane->ElectricField = 3;
     }
-
-    MessageWatch watch_;
-    std::unique_ptr<ScratchDir> scratch_;
 };
 
 // The design as FormCreate leaves it: parallel plates with the voltage typed.

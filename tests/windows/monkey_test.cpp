@@ -4,9 +4,9 @@
 // in the sanitizer build, nothing is reported). The seed is printed; set
 // FERROVANE_MONKEY_SEED to replay a run, FERROVANE_MONKEY_ACTIONS to change
 // its length.
-#include "app/windows.h"
 #include "windows/ferrovane_u1/ferrovane_u1.h"
 #include "windows/scratch_dir.h"
+#include "windows/windows.h"
 
 #include <QAction>
 #include <QApplication>

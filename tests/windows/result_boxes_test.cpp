@@ -13,7 +13,6 @@
 // to differ there, so the comparison tells the two apart. Only the box's
 // inner rows and columns are compared, so that a focus frame is no
 // difference.
-#include "app/windows.h"
 #include "windows/ferrovane_u1/ferrovane_u1.h"
 #include "windows/ferrovane_u2/ferrovane_u2.h"
 #include "windows/ferrovane_u3/ferrovane_u3.h"
@@ -21,6 +20,7 @@
 #include "windows/main_window_steps.h"
 #include "windows/message_watch.h"
 #include "windows/scratch_dir.h"
+#include "windows/windows.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -215,7 +215,7 @@ QString withUnit(const char* number, const char* unit) {
 
 }  // namespace
 
-class ResultBoxesTest : public QObject {
+class ResultBoxesTest : public QObject, private main_window::ProgramRun {
     Q_OBJECT
 
 private slots:
@@ -245,21 +245,16 @@ private:
     QLineEdit* calculatedResult();
     QLineEdit* box(const char* name) const { return control<QLineEdit>(window_, name); }
 
-    MessageWatch watch_;
-    std::unique_ptr<ScratchDir> scratch_;
     QWidget* window_ = nullptr;
 };
 
 void ResultBoxesTest::init() {
-    scratch_ = std::make_unique<ScratchDir>();
-    main_window::start(*scratch_);
+    beginProgram();
 }
 
 void ResultBoxesTest::cleanup() {
-    destroyWindows();
+    endProgram();
     window_ = nullptr;
-    scratch_.reset();
-    QVERIFY2(watch_.verifyAllAnswered(), "a message box was unexpected or missing");
 }
 
 QWidget* ResultBoxesTest::calculated(int arrangement) {

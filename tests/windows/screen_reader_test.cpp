@@ -9,21 +9,18 @@ using namespace main_window;
 
 // What a screen reader hears of the program's windows and drop-down lists,
 // asked through the accessibility interfaces it is given.
-class ScreenReaderTest : public QObject {
+class ScreenReaderTest : public QObject, private ProgramRun {
     Q_OBJECT
 
 private slots:
-    void init() { run_.begin(); }
-    void cleanup() { run_.end(); }
+    void init() { beginProgram(); }
+    void cleanup() { endProgram(); }
 
     void listsAreNamedAfterTheirRows_data();
     void listsAreNamedAfterTheirRows();
     void listsKeepTheirItemsAndActions();
     void windowsAreDescribedByTheirHeadings_data();
     void windowsAreDescribedByTheirHeadings();
-
-private:
-    Run run_;
 };
 
 namespace {

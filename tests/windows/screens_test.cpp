@@ -6,7 +6,6 @@
 // about, with results written, since captions change and grow at run time.
 #include "app/design.h"
 #include "app/picture.h"
-#include "app/windows.h"
 #include "windows/drawn_list.h"
 #include "windows/ferrovane_u1/ferrovane_u1.h"
 #include "windows/ferrovane_u2/ferrovane_u2.h"
@@ -14,6 +13,8 @@
 #include "windows/ferrovane_u4/ferrovane_u4.h"
 #include "windows/message_watch.h"
 #include "windows/scratch_dir.h"
+#include "windows/test_run.h"
+#include "windows/windows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -172,7 +173,7 @@ const Arrangement kArrangements[] = {
 
 }  // namespace
 
-class ScreensTest : public QObject {
+class ScreensTest : public QObject, private TestRun {
     Q_OBJECT
 
 private slots:
@@ -189,9 +190,6 @@ private slots:
 
 private:
     QWidget* arrange();
-
-    MessageWatch watch_;
-    std::unique_ptr<ScratchDir> scratch_;
 };
 
 void ScreensTest::initTestCase() {
@@ -200,17 +198,14 @@ void ScreensTest::initTestCase() {
 }
 
 void ScreensTest::init() {
-    scratch_ = std::make_unique<ScratchDir>();
-    for (const char* name : {"plates.jpg", "interleaved.jpg", "sphere.jpg", "cylinder.jpg", "parallel.jpg",
-                             "series.jpg", "charge.jpg", "discharge.jpg", "dielectrics.txt"})
-        scratch_->copyData(QString::fromLatin1(name));
+    beginRun({"plates.jpg", "interleaved.jpg", "sphere.jpg", "cylinder.jpg", "parallel.jpg", "series.jpg", "charge.jpg",
+              "discharge.jpg", "dielectrics.txt"});
     createWindows();
 }
 
 void ScreensTest::cleanup() {
     destroyWindows();
-    scratch_.reset();
-    QVERIFY2(watch_.verifyAllAnswered(), "a message box was unexpected or missing");
+    endRun();
 }
 
 QWidget* ScreensTest::arrange() {

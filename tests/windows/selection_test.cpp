@@ -1,5 +1,6 @@
 #include "app/selection.h"
 #include "windows/message_watch.h"
+#include "windows/test_run.h"
 
 #include <QRadioButton>
 #include <QTest>
@@ -11,7 +12,7 @@
 
 // A radio group selected by the user and from code: which change handlers
 // run, in which order, seeing which state, and where their failures go.
-class SelectionTest : public QObject {
+class SelectionTest : public QObject, private TestRun {
     Q_OBJECT
 
 private slots:
@@ -34,7 +35,6 @@ private:
     std::array<selection::Choice, 3> group_{};
     QStringList calls_;  // "<button>:<selected>" for each handler run
     int failing_ = -1;   // the handler of this button throws
-    MessageWatch watch_;
 };
 
 void SelectionTest::init() {
@@ -59,7 +59,7 @@ void SelectionTest::init() {
 
 void SelectionTest::cleanup() {
     parent_.reset();
-    QVERIFY2(watch_.verifyAllAnswered(), "a message box was unexpected or missing");
+    endRun();
 }
 
 void SelectionTest::change(int button, bool fromCode) {

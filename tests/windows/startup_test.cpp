@@ -1,4 +1,3 @@
-#include "app/windows.h"
 #include "deadline.h"
 #include "windows/ferrovane_u1/ferrovane_u1.h"
 #include "windows/ferrovane_u2/ferrovane_u2.h"
@@ -6,6 +5,8 @@
 #include "windows/ferrovane_u4/ferrovane_u4.h"
 #include "windows/message_watch.h"
 #include "windows/scratch_dir.h"
+#include "windows/test_run.h"
+#include "windows/windows.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -15,20 +16,17 @@
 
 // The four windows as the program creates them, in a working directory that
 // holds the shipped data.
-class StartupTest : public QObject {
+class StartupTest : public QObject, private TestRun {
     Q_OBJECT
 
 private slots:
     void init() {
-        scratch_ = std::make_unique<ScratchDir>();
-        for (const char* name : {"plates.jpg", "interleaved.jpg", "sphere.jpg", "cylinder.jpg", "dielectrics.txt"})
-            scratch_->copyData(QString::fromLatin1(name));
+        beginRun({"plates.jpg", "interleaved.jpg", "sphere.jpg", "cylinder.jpg", "dielectrics.txt"});
         createWindows();
     }
     void cleanup() {
         destroyWindows();
-        scratch_.reset();
-        QVERIFY2(watch_.verifyAllAnswered(), "a message box was unexpected or missing");
+        endRun();
     }
 
     void createsEachWindowOnce();
@@ -37,10 +35,6 @@ private slots:
     void closingAWindowOnlyHidesIt();
     void refusesWhatIsNoFileAtOnce_data();
     void refusesWhatIsNoFileAtOnce();
-
-private:
-    MessageWatch watch_;
-    std::unique_ptr<ScratchDir> scratch_;
 };
 
 void StartupTest::createsEachWindowOnce() {

@@ -4,13 +4,14 @@
 // every text stands out from its background by the contrast that WCAG asks
 // of body text.
 #include "app/edit_style.h"
-#include "app/windows.h"
 #include "windows/ferrovane_u1/ferrovane_u1.h"
 #include "windows/ferrovane_u2/ferrovane_u2.h"
 #include "windows/ferrovane_u3/ferrovane_u3.h"
 #include "windows/ferrovane_u4/ferrovane_u4.h"
 #include "windows/message_watch.h"
 #include "windows/scratch_dir.h"
+#include "windows/test_run.h"
+#include "windows/windows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -88,7 +89,7 @@ QList<QWidget*> programWindows() {
 
 }  // namespace
 
-class ThemeTest : public QObject {
+class ThemeTest : public QObject, private TestRun {
     Q_OBJECT
 
 private slots:
@@ -103,23 +104,16 @@ private slots:
     void resultBoxesStayCreamWhenTheThemeChanges_data();
     void resultBoxesStayCreamWhenTheThemeChanges();
     void switchedStylesTakeTheThemeInForce();
-
-private:
-    MessageWatch watch_;
-    std::unique_ptr<ScratchDir> scratch_;
 };
 
 void ThemeTest::init() {
-    scratch_ = std::make_unique<ScratchDir>();
-    for (const char* name : {"plates.jpg", "dielectrics.txt"})
-        scratch_->copyData(QString::fromLatin1(name));
+    beginRun({"plates.jpg", "dielectrics.txt"});
 }
 
 void ThemeTest::cleanup() {
     destroyWindows();
-    scratch_.reset();
     QApplication::setPalette(lightPalette());
-    QVERIFY2(watch_.verifyAllAnswered(), "a message box was unexpected or missing");
+    endRun();
 }
 
 void ThemeTest::editBoxesAreReadable_data() {

@@ -18,8 +18,7 @@
 namespace picgen {
 namespace {
 
-void drawBody(QPainter &p, const QPainterPath &shape, const QColor &fill)
-{
+void drawBody(QPainter& p, const QPainterPath& shape, const QColor& fill) {
     p.save();
     p.setPen(outlinePen());
     p.setBrush(fill);
@@ -27,8 +26,7 @@ void drawBody(QPainter &p, const QPainterPath &shape, const QColor &fill)
     p.restore();
 }
 
-QPainterPath polygon(std::initializer_list<QPointF> corners)
-{
+QPainterPath polygon(std::initializer_list<QPointF> corners) {
     QPainterPath path;
     path.addPolygon(QPolygonF(corners));
     path.closeSubpath();
@@ -40,9 +38,8 @@ QPainterPath polygon(std::initializer_list<QPointF> corners)
 constexpr QPointF plateDepth(38.0, -27.0);
 
 // A flat box in that view: its front face, its right face and its top.
-void drawSlab(QPainter &p, QPointF frontTopLeft, qreal width, qreal height, const QColor &front,
-              const QColor &side, const QColor &top)
-{
+void drawSlab(QPainter& p, QPointF frontTopLeft, qreal width, qreal height, const QColor& front, const QColor& side,
+              const QColor& top) {
     const QPointF a = frontTopLeft;
     const QPointF b = a + QPointF(width, 0);
     const QPointF down(0, height);
@@ -53,29 +50,25 @@ void drawSlab(QPainter &p, QPointF frontTopLeft, qreal width, qreal height, cons
 
 // A point on the top of a slab, by its fractions across the width and
 // towards the back.
-QPointF onTop(QPointF frontTopLeft, qreal width, qreal across, qreal back)
-{
+QPointF onTop(QPointF frontTopLeft, qreal width, qreal across, qreal back) {
     return frontTopLeft + QPointF(width * across, 0) + plateDepth * back;
 }
 
 // A lead ending in an open terminal, drawn like a circuit diagram's wire.
-void drawLead(QPainter &p, QPointF from, QPointF to)
-{
+void drawLead(QPainter& p, QPointF from, QPointF to) {
     drawWire(p, {from, to});
     drawTerminal(p, to);
 }
 
 // Angles count anticlockwise from the right, as on paper, although the
 // picture's y axis points down.
-QPointF polar(QPointF centre, qreal radius, qreal degrees)
-{
+QPointF polar(QPointF centre, qreal radius, qreal degrees) {
     const qreal rad = degrees * std::numbers::pi / 180.0;
     return centre + QPointF(radius * std::cos(rad), -radius * std::sin(rad));
 }
 
 // The common starting point of radius arrows.
-void drawCentre(QPainter &p, QPointF at)
-{
+void drawCentre(QPainter& p, QPointF at) {
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(dimensionPen().color());
@@ -83,10 +76,9 @@ void drawCentre(QPainter &p, QPointF at)
     p.restore();
 }
 
-} // namespace
+}  // namespace
 
-void drawPlates(QPainter &p)
-{
+void drawPlates(QPainter& p) {
     constexpr qreal width = 114;
     constexpr qreal thickness = 6;
     constexpr qreal gap = 58;
@@ -114,8 +106,7 @@ void drawPlates(QPainter &p)
                  QStringLiteral("d"));
 }
 
-void drawInterleaved(QPainter &p)
-{
+void drawInterleaved(QPainter& p) {
     constexpr int plates = 5;
     constexpr qreal leftBus = 24;
     constexpr qreal rightBus = 146;
@@ -158,8 +149,7 @@ void drawInterleaved(QPainter &p)
                  QStringLiteral("n"));
 }
 
-void drawSphere(QPainter &p)
-{
+void drawSphere(QPainter& p) {
     const QPointF centre(78, 78);
     constexpr qreal inner = 28;
     constexpr qreal outer = 64;
@@ -191,8 +181,7 @@ void drawSphere(QPainter &p)
     drawQuantity(p, polar(centre, (inner + outer) / 2, 125), Qt::AlignCenter, QStringLiteral("κ"));
 }
 
-void drawCylinder(QPainter &p)
-{
+void drawCylinder(QPainter& p) {
     constexpr qreal axis = 58;
     constexpr qreal front = 44;
     constexpr qreal back = 158;
@@ -245,4 +234,4 @@ void drawCylinder(QPainter &p)
     drawQuantity(p, QPointF((front + back) / 2, dimY + 5), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("l"));
 }
 
-} // namespace picgen
+}  // namespace picgen

@@ -27,10 +27,9 @@ constexpr qreal labelOffset = 19;
 const QString capacitorIndices[] = {QStringLiteral("₁"), QStringLiteral("₂"), QStringLiteral("ₙ")};
 constexpr qreal capacitorXs[] = {firstX, secondX, lastX};
 
-} // namespace
+}  // namespace
 
-void drawParallel(QPainter &p)
-{
+void drawParallel(QPainter& p) {
     constexpr qreal top = 18;
     constexpr qreal bottom = 98;
     constexpr qreal mid = (top + bottom) / 2;
@@ -53,8 +52,7 @@ void drawParallel(QPainter &p)
             drawJunction(p, {x, y});
 }
 
-void drawSeries(QPainter &p)
-{
+void drawSeries(QPainter& p) {
     constexpr qreal line = 62;
     constexpr qreal rightTerminalX = 188;
     // The wire is cut at each capacitor's lead ends and at the dotted gap;
@@ -77,4 +75,4 @@ void drawSeries(QPainter &p)
     drawTerminal(p, {rightTerminalX, line});
 }
 
-} // namespace picgen
+}  // namespace picgen

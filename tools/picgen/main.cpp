@@ -21,12 +21,11 @@ namespace {
 
 enum class Folder { Data, Designed };
 
-struct Picture
-{
+struct Picture {
     Folder folder;
-    const char *fileName;
+    const char* fileName;
     QSize size;
-    void (*draw)(QPainter &);
+    void (*draw)(QPainter&);
 };
 
 // The designed pictures repeat the drawing their window loads first, so the
@@ -50,8 +49,7 @@ constexpr int jpegQuality = 92;
 // The sizes desktops look up in the hicolor theme before they scale the SVG.
 constexpr int iconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
-QImage render(const Picture &picture)
-{
+QImage render(const Picture& picture) {
     // RGB32 because JPEG has no alpha channel: nothing may rely on
     // transparency showing the white through.
     QImage image(picture.size, QImage::Format_RGB32);
@@ -66,13 +64,11 @@ QImage render(const Picture &picture)
 // The part of a picture that a 96-dpi screen shows. A drawing that strays
 // outside it loses that part on such a screen without anyone noticing on a
 // 120-dpi one, so the tool refuses to write it.
-QSize visibleSize(QSize size)
-{
+QSize visibleSize(QSize size) {
     return QSize(size.width() * 4 / 5, size.height() * 4 / 5);
 }
 
-bool staysVisible(const QImage &image)
-{
+bool staysVisible(const QImage& image) {
     const QSize visible = visibleSize(image.size());
     const QRgb white = qRgb(255, 255, 255);
     for (int y = 0; y < image.height(); ++y)
@@ -84,18 +80,16 @@ bool staysVisible(const QImage &image)
 
 // Another font would change every label's width and could push a label
 // over a line or out of the visible part.
-bool haveFont()
-{
+bool haveFont() {
     const QString family = QStringLiteral("DejaVu Sans");
     return QFontInfo(QFont(family)).family() == family;
 }
 
 // Writes the icon into the theme folder's NxN/apps and scalable/apps, under
 // the name the desktop entry gives as its Icon.
-int writeIcons(const QDir &theme, const QString &name, QTextStream &err)
-{
+int writeIcons(const QDir& theme, const QString& name, QTextStream& err) {
     int failures = 0;
-    const auto writable = [&](const QString &folder) {
+    const auto writable = [&](const QString& folder) {
         if (theme.mkpath(folder))
             return true;
         err << "picgen: cannot create " << theme.filePath(folder) << "\n";
@@ -121,10 +115,9 @@ int writeIcons(const QDir &theme, const QString &name, QTextStream &err)
     return failures;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char* argv[]) {
     // The tool only paints into images and needs no display.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -144,14 +137,14 @@ int main(int argc, char *argv[])
     const QDir designedDir(args.at(2));
 
     int failures = 0;
-    for (const Picture &picture : pictures) {
-        const QDir &dir = picture.folder == Folder::Data ? dataDir : designedDir;
+    for (const Picture& picture : pictures) {
+        const QDir& dir = picture.folder == Folder::Data ? dataDir : designedDir;
         const QString path = dir.filePath(QString::fromLatin1(picture.fileName));
         const QImage image = render(picture);
         if (!staysVisible(image)) {
             const QSize visible = visibleSize(picture.size);
-            err << "picgen: " << picture.fileName << " draws outside its top-left " << visible.width()
-                << " x " << visible.height() << " pixels\n";
+            err << "picgen: " << picture.fileName << " draws outside its top-left " << visible.width() << " x "
+                << visible.height() << " pixels\n";
             ++failures;
         } else if (!image.save(path, "JPG", jpegQuality)) {
             err << "picgen: cannot write " << path << "\n";

@@ -10,17 +10,17 @@ class QPainter;
 namespace picgen {
 
 // capacitors.cpp, 244 × 195
-void drawPlates(QPainter &p);
-void drawInterleaved(QPainter &p);
-void drawSphere(QPainter &p);
-void drawCylinder(QPainter &p);
+void drawPlates(QPainter& p);
+void drawInterleaved(QPainter& p);
+void drawSphere(QPainter& p);
+void drawCylinder(QPainter& p);
 
 // circuits.cpp, 244 × 143
-void drawParallel(QPainter &p);
-void drawSeries(QPainter &p);
+void drawParallel(QPainter& p);
+void drawSeries(QPainter& p);
 
 // rc.cpp, 244 × 195
-void drawCharge(QPainter &p);
-void drawDischarge(QPainter &p);
+void drawCharge(QPainter& p);
+void drawDischarge(QPainter& p);
 
-} // namespace picgen
+}  // namespace picgen

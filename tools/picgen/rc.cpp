@@ -25,8 +25,7 @@ constexpr QPointF pole(90, topY);
 constexpr QPointF contact1(58, topY - 14);
 constexpr QPointF contact2(58, topY + 14);
 
-void drawCircuit(QPainter &p, SwitchPosition position)
-{
+void drawCircuit(QPainter& p, SwitchPosition position) {
     drawWire(p, {contact1, {sourceX, contact1.y()}});
     drawBattery(p, {sourceX, contact1.y()}, {sourceX, bottomY});
     drawWire(p, {{sourceX, bottomY}, {capacitorX, bottomY}});
@@ -41,25 +40,21 @@ void drawCircuit(QPainter &p, SwitchPosition position)
 
     drawQuantity(p, {sourceX + 18, (contact1.y() + bottomY) / 2}, Qt::AlignLeft | Qt::AlignVCenter,
                  QStringLiteral("V"));
-    drawQuantity(p, {(pole.x() + capacitorX) / 2, topY - 10}, Qt::AlignHCenter | Qt::AlignBottom,
-                 QStringLiteral("R"));
-    drawQuantity(p, {capacitorX - 19, (topY + bottomY) / 2}, Qt::AlignRight | Qt::AlignVCenter,
-                 QStringLiteral("C"));
+    drawQuantity(p, {(pole.x() + capacitorX) / 2, topY - 10}, Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("R"));
+    drawQuantity(p, {capacitorX - 19, (topY + bottomY) / 2}, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("C"));
     drawQuantity(p, pole + QPointF(2, -8), Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("S"));
     drawText(p, contact1 + QPointF(0, -7), Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("1"));
     drawText(p, contact2 + QPointF(-7, 0), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("2"));
 }
 
-} // namespace
+}  // namespace
 
-void drawCharge(QPainter &p)
-{
+void drawCharge(QPainter& p) {
     drawCircuit(p, SwitchPosition::Charging);
 }
 
-void drawDischarge(QPainter &p)
-{
+void drawDischarge(QPainter& p) {
     drawCircuit(p, SwitchPosition::Discharging);
 }
 
-} // namespace picgen
+}  // namespace picgen

@@ -21,23 +21,20 @@ const QColor annotation(0x2b, 0x5c, 0x8a);
 constexpr qreal arrowHeadLength = 7.5;
 constexpr qreal arrowHeadHalfWidth = 2.8;
 
-QPen roundPen(const QColor &colour, qreal width)
-{
+QPen roundPen(const QColor& colour, qreal width) {
     return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
 // Pixel sizes, not point sizes: the pictures are bitmaps shown unscaled, so
 // a label must have the same height whatever resolution the tool runs at.
-QFont dejaVu(int pixelSize, bool italic)
-{
+QFont dejaVu(int pixelSize, bool italic) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(pixelSize);
     font.setItalic(italic);
     return font;
 }
 
-struct Run
-{
+struct Run {
     QFont font;
     QString text;
 };
@@ -45,10 +42,9 @@ struct Run
 // Lays the runs out on one baseline and aligns the whole row to the anchor.
 // The vertical box is the first run's capital height, so subscripts and
 // descenders hang below it instead of shifting the label upwards.
-void drawRuns(QPainter &p, QPointF anchor, Qt::Alignment align, std::initializer_list<Run> runs)
-{
+void drawRuns(QPainter& p, QPointF anchor, Qt::Alignment align, std::initializer_list<Run> runs) {
     qreal width = 0;
-    for (const Run &run : runs)
+    for (const Run& run : runs)
         width += QFontMetricsF(run.font).horizontalAdvance(run.text);
     const qreal capHeight = QFontMetricsF(runs.begin()->font).capHeight();
 
@@ -66,7 +62,7 @@ void drawRuns(QPainter &p, QPointF anchor, Qt::Alignment align, std::initializer
 
     p.save();
     p.setPen(ink);
-    for (const Run &run : runs) {
+    for (const Run& run : runs) {
         p.setFont(run.font);
         p.drawText(QPointF(x, baseline), run.text);
         x += QFontMetricsF(run.font).horizontalAdvance(run.text);
@@ -74,8 +70,7 @@ void drawRuns(QPainter &p, QPointF anchor, Qt::Alignment align, std::initializer
     p.restore();
 }
 
-void drawArrowHead(QPainter &p, QPointF tip, QPointF from)
-{
+void drawArrowHead(QPainter& p, QPointF tip, QPointF from) {
     const QLineF back(tip, from);
     const QPointF unit = (back.p2() - back.p1()) / back.length();
     const QPointF normal(-unit.y(), unit.x());
@@ -91,68 +86,55 @@ void drawArrowHead(QPainter &p, QPointF tip, QPointF from)
 
 // Where the shaft of an arrow ends under its head: a shaft drawn to the tip
 // would show its round cap past the head's point.
-QPointF underHead(QPointF tip, QPointF from)
-{
+QPointF underHead(QPointF tip, QPointF from) {
     const QLineF back(tip, from);
     return tip + (back.p2() - back.p1()) / back.length() * (arrowHeadLength - 1.0);
 }
 
-} // namespace
+}  // namespace
 
-QPen wirePen()
-{
+QPen wirePen() {
     return roundPen(ink, 1.7);
 }
 
-QPen outlinePen()
-{
+QPen outlinePen() {
     return roundPen(ink, 1.4);
 }
 
-QPen symbolPlatePen()
-{
+QPen symbolPlatePen() {
     return QPen(ink, 3.0, Qt::SolidLine, Qt::FlatCap);
 }
 
-QPen dimensionPen()
-{
+QPen dimensionPen() {
     return QPen(annotation, 1.2, Qt::SolidLine, Qt::FlatCap);
 }
 
-QColor metalFill()
-{
+QColor metalFill() {
     return QColor(0xc9, 0xcf, 0xd6);
 }
 
-QColor metalShade()
-{
+QColor metalShade() {
     return QColor(0x9a, 0xa3, 0xae);
 }
 
-QColor dielectricFill()
-{
+QColor dielectricFill() {
     return QColor(0xdc, 0xea, 0xf7);
 }
 
-QColor dielectricShade()
-{
+QColor dielectricShade() {
     return QColor(0xc2, 0xd8, 0xee);
 }
 
-void drawQuantity(QPainter &p, QPointF anchor, Qt::Alignment align, const QString &symbol,
-                  const QString &index)
-{
+void drawQuantity(QPainter& p, QPointF anchor, Qt::Alignment align, const QString& symbol, const QString& index) {
     // The symbol is italic and its index upright, as physics texts set them.
     drawRuns(p, anchor, align, {{dejaVu(13, true), symbol}, {dejaVu(13, false), index}});
 }
 
-void drawText(QPainter &p, QPointF anchor, Qt::Alignment align, const QString &text)
-{
+void drawText(QPainter& p, QPointF anchor, Qt::Alignment align, const QString& text) {
     drawRuns(p, anchor, align, {{dejaVu(12, false), text}});
 }
 
-void drawArrow(QPainter &p, QPointF from, QPointF to)
-{
+void drawArrow(QPainter& p, QPointF from, QPointF to) {
     p.save();
     p.setPen(dimensionPen());
     p.drawLine(from, underHead(to, from));
@@ -160,8 +142,7 @@ void drawArrow(QPainter &p, QPointF from, QPointF to)
     drawArrowHead(p, to, from);
 }
 
-void drawDimension(QPainter &p, QPointF a, QPointF b)
-{
+void drawDimension(QPainter& p, QPointF a, QPointF b) {
     p.save();
     p.setPen(dimensionPen());
     p.drawLine(underHead(a, b), underHead(b, a));
@@ -170,16 +151,14 @@ void drawDimension(QPainter &p, QPointF a, QPointF b)
     drawArrowHead(p, b, a);
 }
 
-void drawExtensionLine(QPainter &p, QPointF a, QPointF b)
-{
+void drawExtensionLine(QPainter& p, QPointF a, QPointF b) {
     p.save();
     p.setPen(QPen(annotation, 0.8));
     p.drawLine(a, b);
     p.restore();
 }
 
-void drawCentreLine(QPainter &p, QPointF a, QPointF b)
-{
+void drawCentreLine(QPainter& p, QPointF a, QPointF b) {
     QPen pen(annotation, 0.9, Qt::DashDotLine, Qt::FlatCap);
     pen.setDashPattern({8.0, 3.0, 1.5, 3.0});
     p.save();
@@ -188,8 +167,7 @@ void drawCentreLine(QPainter &p, QPointF a, QPointF b)
     p.restore();
 }
 
-void drawBrace(QPainter &p, qreal x, qreal top, qreal bottom)
-{
+void drawBrace(QPainter& p, qreal x, qreal top, qreal bottom) {
     // Half the brace's depth, and the radius of its four bends.
     constexpr qreal half = 3.0;
     constexpr qreal bend = 4.0;
@@ -209,4 +187,4 @@ void drawBrace(QPainter &p, qreal x, qreal top, qreal bottom)
     p.restore();
 }
 
-} // namespace picgen
+}  // namespace picgen

@@ -35,22 +35,21 @@ QColor dielectricShade();
 // puts the label's left edge on the anchor, Qt::AlignVCenter centres its
 // capital height on it, so labels line up with lines regardless of any
 // subscript hanging below the baseline.
-void drawQuantity(QPainter &p, QPointF anchor, Qt::Alignment align, const QString &symbol,
-                  const QString &index = {});
+void drawQuantity(QPainter& p, QPointF anchor, Qt::Alignment align, const QString& symbol, const QString& index = {});
 // Plain upright text (switch positions, the word "dielectric"), aligned the
 // same way.
-void drawText(QPainter &p, QPointF anchor, Qt::Alignment align, const QString &text);
+void drawText(QPainter& p, QPointF anchor, Qt::Alignment align, const QString& text);
 
 // An arrow from `from` whose head touches `to`.
-void drawArrow(QPainter &p, QPointF from, QPointF to);
+void drawArrow(QPainter& p, QPointF from, QPointF to);
 // A dimension line with heads at both ends.
-void drawDimension(QPainter &p, QPointF a, QPointF b);
+void drawDimension(QPainter& p, QPointF a, QPointF b);
 // A thin line without heads, tying a dimension to the edge it measures.
-void drawExtensionLine(QPainter &p, QPointF a, QPointF b);
+void drawExtensionLine(QPainter& p, QPointF a, QPointF b);
 // The dash-dotted axis of a round body.
-void drawCentreLine(QPainter &p, QPointF a, QPointF b);
+void drawCentreLine(QPainter& p, QPointF a, QPointF b);
 // A curly brace at x from top to bottom, its point turned to the right,
 // gathering a stack of parts under one label.
-void drawBrace(QPainter &p, qreal x, qreal top, qreal bottom);
+void drawBrace(QPainter& p, qreal x, qreal top, qreal bottom);
 
-} // namespace picgen
+}  // namespace picgen

@@ -25,30 +25,26 @@ constexpr qreal dotPitch = 5.0;
 
 // The frame of a symbol on its lead: the midpoint, the unit vector along
 // the lead and the one across it.
-struct Lead
-{
+struct Lead {
     QPointF mid;
     QPointF along;
     QPointF across;
 };
 
-Lead leadFrame(QPointF a, QPointF b)
-{
+Lead leadFrame(QPointF a, QPointF b) {
     const QLineF line(a, b);
     const QPointF along = (b - a) / line.length();
     return {(a + b) / 2, along, QPointF(-along.y(), along.x())};
 }
 
 // Draws the two lead wires up to a body of the given length in the middle.
-void drawLeads(QPainter &p, QPointF a, QPointF b, qreal bodyLength)
-{
+void drawLeads(QPainter& p, QPointF a, QPointF b, qreal bodyLength) {
     const Lead lead = leadFrame(a, b);
     drawWire(p, {a, lead.mid - lead.along * (bodyLength / 2)});
     drawWire(p, {lead.mid + lead.along * (bodyLength / 2), b});
 }
 
-void drawPlateAcross(QPainter &p, const Lead &lead, qreal offset, qreal length, const QPen &pen)
-{
+void drawPlateAcross(QPainter& p, const Lead& lead, qreal offset, qreal length, const QPen& pen) {
     const QPointF centre = lead.mid + lead.along * offset;
     p.save();
     p.setPen(pen);
@@ -56,10 +52,9 @@ void drawPlateAcross(QPainter &p, const Lead &lead, qreal offset, qreal length, 
     p.restore();
 }
 
-} // namespace
+}  // namespace
 
-void drawWire(QPainter &p, std::initializer_list<QPointF> points)
-{
+void drawWire(QPainter& p, std::initializer_list<QPointF> points) {
     p.save();
     p.setPen(wirePen());
     p.setBrush(Qt::NoBrush);
@@ -67,8 +62,7 @@ void drawWire(QPainter &p, std::initializer_list<QPointF> points)
     p.restore();
 }
 
-void drawDottedWire(QPainter &p, QPointF a, QPointF b)
-{
+void drawDottedWire(QPainter& p, QPointF a, QPointF b) {
     const Lead lead = leadFrame(a, b);
     const qreal length = QLineF(a, b).length();
     const int dots = static_cast<int>(std::floor(length / dotPitch));
@@ -83,16 +77,14 @@ void drawDottedWire(QPainter &p, QPointF a, QPointF b)
     p.restore();
 }
 
-void drawCapacitor(QPainter &p, QPointF a, QPointF b)
-{
+void drawCapacitor(QPainter& p, QPointF a, QPointF b) {
     const Lead lead = leadFrame(a, b);
     drawLeads(p, a, b, capacitorGap);
     drawPlateAcross(p, lead, -capacitorGap / 2, capacitorPlate, symbolPlatePen());
     drawPlateAcross(p, lead, capacitorGap / 2, capacitorPlate, symbolPlatePen());
 }
 
-void drawResistor(QPainter &p, QPointF a, QPointF b)
-{
+void drawResistor(QPainter& p, QPointF a, QPointF b) {
     const Lead lead = leadFrame(a, b);
     drawLeads(p, a, b, resistorLength);
 
@@ -113,16 +105,15 @@ void drawResistor(QPainter &p, QPointF a, QPointF b)
     p.restore();
 }
 
-void drawBattery(QPainter &p, QPointF plus, QPointF minus)
-{
+void drawBattery(QPainter& p, QPointF plus, QPointF minus) {
     const Lead lead = leadFrame(plus, minus);
     drawLeads(p, plus, minus, batteryGap);
     drawPlateAcross(p, lead, -batteryGap / 2, batteryLongPlate, wirePen());
-    drawPlateAcross(p, lead, batteryGap / 2, batteryShortPlate, QPen(wirePen().color(), 4.0, Qt::SolidLine, Qt::FlatCap));
+    drawPlateAcross(p, lead, batteryGap / 2, batteryShortPlate,
+                    QPen(wirePen().color(), 4.0, Qt::SolidLine, Qt::FlatCap));
 }
 
-void drawTerminal(QPainter &p, QPointF at)
-{
+void drawTerminal(QPainter& p, QPointF at) {
     p.save();
     p.setPen(outlinePen());
     p.setBrush(Qt::white);
@@ -130,8 +121,7 @@ void drawTerminal(QPainter &p, QPointF at)
     p.restore();
 }
 
-void drawJunction(QPainter &p, QPointF at)
-{
+void drawJunction(QPainter& p, QPointF at) {
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(wirePen().color());
@@ -139,4 +129,4 @@ void drawJunction(QPainter &p, QPointF at)
     p.restore();
 }
 
-} // namespace picgen
+}  // namespace picgen

@@ -12,16 +12,16 @@ class QPainter;
 
 namespace picgen {
 
-void drawWire(QPainter &p, std::initializer_list<QPointF> points);
+void drawWire(QPainter& p, std::initializer_list<QPointF> points);
 // A stretch of wire left out, shown as a row of dots.
-void drawDottedWire(QPainter &p, QPointF a, QPointF b);
-void drawCapacitor(QPainter &p, QPointF a, QPointF b);
-void drawResistor(QPainter &p, QPointF a, QPointF b);
+void drawDottedWire(QPainter& p, QPointF a, QPointF b);
+void drawCapacitor(QPainter& p, QPointF a, QPointF b);
+void drawResistor(QPainter& p, QPointF a, QPointF b);
 // A single cell: the long plate on the positive side, nearer `plus`.
-void drawBattery(QPainter &p, QPointF plus, QPointF minus);
+void drawBattery(QPainter& p, QPointF plus, QPointF minus);
 // An open terminal or switch contact.
-void drawTerminal(QPainter &p, QPointF at);
+void drawTerminal(QPainter& p, QPointF at);
 // A joint where three wires meet.
-void drawJunction(QPainter &p, QPointF at);
+void drawJunction(QPainter& p, QPointF at);
 
-} // namespace picgen
+}  // namespace picgen
