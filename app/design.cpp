@@ -63,15 +63,15 @@ void setItemHeights(QComboBox* list, int first, int last, double scale) {
 // menu's rows themselves and pass over the items' size hints; the rows are
 // given the design's height here. Styles that drop down an item view take
 // it from the size hints (setItemHeights).
+//
+// It is the program's one style, set before the first window creates its
+// controls: a style of a list's own would make the list build its drop-down
+// at once, and it changes nothing but lists.
 class ListStyle : public QProxyStyle {
 public:
-    static ListStyle* instance() {
-        static ListStyle* style = [] {
-            auto* created = new ListStyle;
-            created->setParent(qApp);
-            return created;
-        }();
-        return style;
+    static void setForProgram() {
+        if (!dynamic_cast<ListStyle*>(QApplication::style()))
+            QApplication::setStyle(new ListStyle);
     }
 
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
@@ -215,7 +215,6 @@ void setUpControl(QWidget* control, const Look& look) {
                          });
         list->setCurrentIndex(look.current);
         list->setFocusPolicy(Qt::ClickFocus);
-        list->setStyle(ListStyle::instance());
     } else if (auto* radio = qobject_cast<QRadioButton*>(control)) {
         radio->setText(text);
         radio->setChecked(look.flags & Selected);
@@ -235,6 +234,10 @@ void setUpControl(QWidget* control, const Look& look) {
         control->setFocusPolicy(Qt::ClickFocus);
     if (look.flags & Hidden)
         control->hide();
+}
+
+void prepare() {
+    ListStyle::setForProgram();
 }
 
 void finish(QWidget* window, const Frame& frame, std::span<QWidget* const> controls, std::span<const Look> looks) {

@@ -68,6 +68,9 @@ double scaleOf(const QWidget* window);
 // current screen; the window keeps its place.
 void rescale(QWidget* window);
 
+// What every designed window's controls take from the program, set before
+// the first of them is created.
+void prepare();
 void setUpControl(QWidget* control, const Look& look);
 void finish(QWidget* window, const Frame& frame, std::span<QWidget* const> controls, std::span<const Look> looks);
 
@@ -79,6 +82,7 @@ void build(Window& window, QWidget& client, const Frame& frame, const Control<Wi
     QWidget* created[N];
     Look looks[N];
     accessible::nameLists();  // before any list exists, so that no list keeps Qt's own naming
+    prepare();
     for (std::size_t i = 0; i < N; ++i) {
         created[i] = std::visit(
             [&](auto member) -> QWidget* {
