@@ -236,20 +236,21 @@ void setUpControl(QWidget* control, const Look& look) {
         control->hide();
 }
 
-void prepare() {
+void prepare(QWidget& window, const Frame& frame) {
     ListStyle::setForProgram();
-}
-
-void finish(QWidget* window, const Frame& frame, std::span<QWidget* const> controls, std::span<const Look> looks) {
     // The layouts were drawn for a face of Segoe UI's or Arial's widths;
     // the usual Linux faces are wider and would push captions under the
     // boxes beside them. The first installed face of the list is taken, the
     // desktop's own where there is none.
-    QFont font = window->font();
+    QFont font = window.font();
     font.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                       QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica"), QStringLiteral("Arial"),
                       font.family()});
-    window->setFont(font);
+    font.setPixelSize(std::max(1, scaled(frame.fontHeight, scaleOf(&window))));
+    window.setFont(font);
+}
+
+void finish(QWidget* window, const Frame& frame, std::span<QWidget* const> controls, std::span<const Look> looks) {
     window->setWindowTitle(QString::fromUtf8(frame.caption));
     window->setWindowFlags(Qt::CustomizeWindowHint | frame.kind);
     window->setProperty(kClientSize, frame.clientSize);

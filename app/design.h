@@ -68,9 +68,12 @@ double scaleOf(const QWidget* window);
 // current screen; the window keeps its place.
 void rescale(QWidget* window);
 
-// What every designed window's controls take from the program, set before
-// the first of them is created.
-void prepare();
+// What a window's controls take from the program and the window, set before
+// the first of them exists, so that none lays itself out again when it
+// changes: the program's style, and the designed face at the frame's font
+// height on the window's screen. build() begins with it; a window that
+// creates controls of its own first (a menu bar) calls it before them.
+void prepare(QWidget& window, const Frame& frame);
 void setUpControl(QWidget* control, const Look& look);
 void finish(QWidget* window, const Frame& frame, std::span<QWidget* const> controls, std::span<const Look> looks);
 
@@ -82,7 +85,7 @@ void build(Window& window, QWidget& client, const Frame& frame, const Control<Wi
     QWidget* created[N];
     Look looks[N];
     accessible::nameLists();  // before any list exists, so that no list keeps Qt's own naming
-    prepare();
+    prepare(window, frame);
     for (std::size_t i = 0; i < N; ++i) {
         created[i] = std::visit(
             [&](auto member) -> QWidget* {
@@ -105,6 +108,7 @@ void setCaption(QLabel* label, const QString& caption);
 
 // A window whose controls are not part of its design table.
 inline void build(QWidget& window, const Frame& frame) {
+    prepare(window, frame);
     finish(&window, frame, {}, {});
 }
 
