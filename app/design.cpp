@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QProxyStyle>
@@ -99,6 +100,24 @@ public:
         return size;
     }
 };
+
+// The layouts were drawn for a face of Segoe UI's or Arial's widths; the
+// usual Linux faces are wider and would push captions under the boxes
+// beside them. The first installed face of the list is taken, the desktop's
+// own where there is none. Those not installed are left out, once: the font
+// matching would otherwise ask fontconfig for stand-ins of each missing face
+// for every font and script.
+QStringList designedFaces() {
+    static const QStringList installed = [] {
+        const QStringList families = QFontDatabase::families();
+        QStringList faces;
+        for (const char* face : {"Segoe UI", "Liberation Sans", "Arimo", "Nimbus Sans", "Helvetica", "Arial"})
+            if (families.contains(QLatin1String(face), Qt::CaseInsensitive))
+                faces << QString::fromLatin1(face);
+        return faces;
+    }();
+    return installed;
+}
 
 void placeControl(QWidget* control, double scale) {
     if (const int height = control->property(kFontHeight).toInt(); height > 0)
@@ -238,14 +257,9 @@ void setUpControl(QWidget* control, const Look& look) {
 
 void prepare(QWidget& window, const Frame& frame) {
     ListStyle::setForProgram();
-    // The layouts were drawn for a face of Segoe UI's or Arial's widths;
-    // the usual Linux faces are wider and would push captions under the
-    // boxes beside them. The first installed face of the list is taken, the
-    // desktop's own where there is none.
-    QFont font = window.font();
-    font.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                      QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica"), QStringLiteral("Arial"),
-                      font.family()});
+    // From the application's font, so that a second call changes nothing.
+    QFont font = QApplication::font(&window);
+    font.setFamilies(designedFaces() << font.family());
     font.setPixelSize(std::max(1, scaled(frame.fontHeight, scaleOf(&window))));
     window.setFont(font);
 }
