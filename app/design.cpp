@@ -28,6 +28,7 @@ constexpr char kGeometry[] = "designGeometry";
 constexpr char kFontHeight[] = "designFontHeight";
 constexpr char kClientSize[] = "designClientSize";
 constexpr char kScale[] = "designScale";
+constexpr char kPlainText[] = "designPlainText";
 constexpr int kListItemHeight = 23;
 
 int scaled(int units, double scale) {
@@ -119,6 +120,27 @@ QStringList designedFaces() {
     return installed;
 }
 
+// Lays a text box's kept text out when the box is first shown, if nothing
+// set it before.
+class KeptTextOnFirstShow : public QObject {
+public:
+    explicit KeptTextOnFirstShow(QPlainTextEdit* box) : QObject(box), box_(box) { box->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == box_ && event->type() == QEvent::Show) {
+            box_->removeEventFilter(this);
+            if (const QVariant kept = box_->property(kPlainText); kept.isValid())
+                setPlainText(box_, kept.toString());
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPlainTextEdit* box_;
+};
+
 void placeControl(QWidget* control, double scale) {
     if (const int height = control->property(kFontHeight).toInt(); height > 0)
         setFontHeight(control, scaled(height, scale));
@@ -198,6 +220,16 @@ void setCaption(QLabel* label, const QString& caption) {
     accessible::captionChanged(label);
 }
 
+QString plainText(const QPlainTextEdit* box) {
+    const QVariant kept = box->property(kPlainText);
+    return kept.isValid() ? kept.toString() : box->toPlainText();
+}
+
+void setPlainText(QPlainTextEdit* box, const QString& text) {
+    box->setProperty(kPlainText, QVariant());
+    box->setPlainText(text);
+}
+
 void setUpControl(QWidget* control, const Look& look) {
     control->setObjectName(QString::fromUtf8(look.name));
     control->setProperty(kGeometry, look.geometry);
@@ -241,7 +273,10 @@ void setUpControl(QWidget* control, const Look& look) {
         button->setText(text);
         button->setAutoDefault(false);
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) {
-        memo->setPlainText(text);
+        // Kept aside: laying a long text out costs, and the window's creation
+        // handler may change it (plainText, setPlainText).
+        memo->setProperty(kPlainText, text);
+        new KeptTextOnFirstShow(memo);
         memo->setReadOnly(true);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -106,6 +106,12 @@ void build(Window& window, QWidget& client, const Frame& frame, const Control<Wi
 // room for "J").
 void setCaption(QLabel* label, const QString& caption);
 
+// A text box's text: the design's until it is set, and setting it. The
+// builder does not lay the design's text out, so that a creation handler
+// that changes it has the text laid out once.
+QString plainText(const QPlainTextEdit* box);
+void setPlainText(QPlainTextEdit* box, const QString& text);
+
 // A window whose controls are not part of its design table.
 inline void build(QWidget& window, const Frame& frame) {
     prepare(window, frame);

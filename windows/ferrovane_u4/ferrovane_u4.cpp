@@ -93,8 +93,8 @@ TfHelp::TfHelp(QWidget* mainWindow) : QDialog(mainWindow) {
 }
 
 void TfHelp::FormCreate() {
-    const std::string stored = Memo1->toPlainText().toStdString();
-    Memo1->setPlainText(QString::fromStdString(ferrovane::rewriteHelpFormulas(stored)));
+    const std::string stored = design::plainText(Memo1).toStdString();
+    design::setPlainText(Memo1, QString::fromStdString(ferrovane::rewriteHelpFormulas(stored)));
 }
 
 // The text is out of the tab order, so the focus is on "Close" or nowhere:
