@@ -1,9 +1,11 @@
 #include "app/picture.h"
 
+#include "app/handlers.h"
 #include "core/failure.h"
 #include "core/jpeg.h"
 #include "core/regular_file.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -126,7 +128,12 @@ QImage decode(std::span<const std::uint8_t> bytes, ferrovane::PixelSize visible)
     return image;
 }
 
+// The built-in picture a box shows once it is first shown, kept on the box
+// until then; a picture file shown before takes its place.
+constexpr char kBuiltIn[] = "builtInPicture";
+
 void show(QLabel* box, const QImage& image, const QString& name) {
+    box->setProperty(kBuiltIn, QVariant());
     box->setPixmap(QPixmap::fromImage(image));
     followScreen(box);
     box->setAccessibleDescription(descriptionOf(name));
@@ -158,13 +165,50 @@ void load(QLabel* box, const QString& fileName) {
     show(box, decode(bytes, visibleIn(box)), fileName);
 }
 
+namespace {
+
 // Built-in pictures are shown whole: they are the program's own, and a
 // design shows them before its boxes have their size.
-void showBuiltIn(QLabel* box, const QString& resource) {
+void showBuiltInNow(QLabel* box, const QString& resource) {
     const QByteArray bytes = readBuiltIn(resource);
     checkExtension(resource);
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
     show(box, decode({data, static_cast<std::size_t>(bytes.size())}, {}), resource);
+}
+
+// Decodes the box's built-in picture when the box is first shown, if no
+// picture file took its place before.
+class BuiltInOnFirstShow : public QObject {
+public:
+    explicit BuiltInOnFirstShow(QLabel* box) : QObject(box), box_(box) { box->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == box_ && event->type() == QEvent::Show) {
+            box_->removeEventFilter(this);
+            if (const QVariant resource = box_->property(kBuiltIn); resource.isValid())
+                handlers::runHandler([this, &resource] { showBuiltInNow(box_, resource.toString()); });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QLabel* box_;
+};
+
+}  // namespace
+
+// A picture of a window that starts hidden, or one that a picture file
+// replaces at once (the main window's), is never decoded at start-up.
+void showBuiltIn(QLabel* box, const QString& resource) {
+    if (box->isVisible()) {
+        showBuiltInNow(box, resource);
+        return;
+    }
+    if (!box->property(kBuiltIn).isValid())
+        new BuiltInOnFirstShow(box);
+    box->setProperty(kBuiltIn, resource);
 }
 
 }  // namespace picture

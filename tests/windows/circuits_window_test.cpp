@@ -211,6 +211,7 @@ void CircuitsWindowTest::stylesAsDesigned() {
 }
 
 void CircuitsWindowTest::startsAsDesigned() {
+    window_->show();
     QVERIFY(window_->rbParallel->isChecked());
     QVERIFY(!window_->rbSeries->isChecked());
     QCOMPARE(picture::shown(window_->imCalc).size(), QSize(244, 143));
