@@ -29,6 +29,8 @@ constexpr char kFontHeight[] = "designFontHeight";
 constexpr char kClientSize[] = "designClientSize";
 constexpr char kScale[] = "designScale";
 constexpr char kPlainText[] = "designPlainText";
+constexpr char kCaption[] = "designCaption";
+constexpr char kCaptionGrown[] = "designCaptionGrown";
 constexpr int kListItemHeight = 23;
 
 int scaled(int units, double scale) {
@@ -141,15 +143,59 @@ private:
     QPlainTextEdit* box_;
 };
 
+void resizeWindow(QWidget* window, double scale) {
+    const QSize client = window->property(kClientSize).toSize();
+    int menuHeight = 0;
+    if (auto* main = qobject_cast<QMainWindow*>(window); main && main->menuWidget())
+        menuHeight = main->menuWidget()->sizeHint().height();
+    window->resize(scaled(client.width(), scale), scaled(client.height(), scale) + menuHeight);
+}
+
+bool growsToItsCaption(const QWidget* control) {
+    const auto* label = qobject_cast<const QLabel*>(control);
+    return (label && label->pixmap().isNull() && !label->text().isEmpty()) ||
+           qobject_cast<const QRadioButton*>(control);
+}
+
+// A window that is scaled only when first shown measures its captions as
+// designed, the first time: a caption its creation handler changed before
+// ("C₁" for "C1") keeps the width the designed caption needs, as it does in a
+// window scaled before its creation handler runs.
+template <class Captioned>
+int designedWidth(Captioned* control, const QString& caption) {
+    if (control->text() == caption)
+        return control->sizeHint().width();
+    Captioned probe(caption);
+    probe.setFont(control->font());
+    return probe.sizeHint().width();
+}
+
+int captionWidth(QWidget* control) {
+    const QVariant designed = control->property(kCaption);
+    if (!designed.isValid())
+        return control->sizeHint().width();
+    control->setProperty(kCaption, QVariant());
+    int width = 0;
+    if (auto* label = qobject_cast<QLabel*>(control))
+        width = designedWidth(label, designed.toString());
+    else
+        width = designedWidth(static_cast<QRadioButton*>(control), designed.toString());
+    // A caption set through setCaption before grows to its own text too.
+    if (control->property(kCaptionGrown).isValid()) {
+        control->setProperty(kCaptionGrown, QVariant());
+        width = std::max(width, control->sizeHint().width());
+    }
+    return width;
+}
+
 void placeControl(QWidget* control, double scale) {
     if (const int height = control->property(kFontHeight).toInt(); height > 0)
         setFontHeight(control, scaled(height, scale));
     QRect geometry = scaled(control->property(kGeometry).toRect(), scale);
     // Captions grow to their text where the font is wider than the one the
     // window was designed with, instead of being cut off.
-    const auto* label = qobject_cast<QLabel*>(control);
-    if ((label && label->pixmap().isNull() && !label->text().isEmpty()) || qobject_cast<QRadioButton*>(control))
-        geometry.setWidth(std::max(geometry.width(), control->sizeHint().width()));
+    if (growsToItsCaption(control))
+        geometry.setWidth(std::max(geometry.width(), captionWidth(control)));
     control->setGeometry(geometry);
     if (auto* list = qobject_cast<QComboBox*>(control))
         setItemHeights(list, 0, list->count() - 1, scale);
@@ -165,6 +211,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // A window not scaled yet is scaled as Qt creates its native window,
+        // the first step of its first showing, before its controls are shown
+        // (showing its owner polishes it already).
+        if (watched == window_ && event->type() == QEvent::WinIdChange && !window_->property(kScale).isValid())
+            rescale(window_);
         if (watched == window_ && event->type() == QEvent::Show && !connected_) {
             if (QWindow* handle = window_->windowHandle()) {
                 connect(handle, &QWindow::screenChanged, this, [this] { rescaleIfNeeded(); });
@@ -200,20 +251,20 @@ void rescale(QWidget* window) {
     const double scale = scaleOf(window);
     window->setProperty(kScale, scale);
     setFontHeight(window, scaled(window->property(kFontHeight).toInt(), scale));
+    // The windows it owns are scaled for themselves.
     for (QWidget* control : window->findChildren<QWidget*>())
-        if (control->property(kGeometry).isValid())
+        if (control->property(kGeometry).isValid() && control->window() == window)
             placeControl(control, scale);
 
-    const QSize client = window->property(kClientSize).toSize();
-    int menuHeight = 0;
-    if (auto* main = qobject_cast<QMainWindow*>(window); main && main->menuWidget())
-        menuHeight = main->menuWidget()->sizeHint().height();
-    window->resize(scaled(client.width(), scale), scaled(client.height(), scale) + menuHeight);
+    resizeWindow(window, scale);
 }
 
 void setCaption(QLabel* label, const QString& caption) {
     label->setText(caption);
-    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+    if (label->property(kCaption).isValid())
+        label->setProperty(kCaptionGrown, true);  // the window is not scaled yet
+    else
+        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
     // A label has no signal for its caption: the box whose unit it shows and
     // screen readers hear of it here.
     result_view::unitChanged(label);
@@ -313,7 +364,16 @@ void finish(QWidget* window, const Frame& frame, std::span<QWidget* const> contr
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1].second, order[i].second);
 
-    rescale(window);
+    // A dialog starts hidden: it is scaled when it is first shown, and only
+    // given its size now, as a window that is not shown yet has it.
+    if ((frame.kind & Qt::WindowType_Mask) == Qt::Dialog) {
+        for (std::size_t i = 0; i < controls.size(); ++i)
+            if (growsToItsCaption(controls[i]))
+                controls[i]->setProperty(kCaption, QString::fromUtf8(looks[i].text));
+        resizeWindow(window, scaleOf(window));
+    } else {
+        rescale(window);
+    }
     // Placed once: a window the user moved to another screen stays where it
     // was put and is only scaled again.
     window->move(scaled(frame.position.x(), scaleOf(window)), scaled(frame.position.y(), scaleOf(window)));

@@ -140,6 +140,7 @@ void CircuitsWindowTest::controlsAsDesigned() {
     QFETCH(QString, kind);
     QFETCH(QRect, design);
     QFETCH(QString, text);
+    window_->show();
     auto* control = window_->findChild<QWidget*>(name);
     QVERIFY(control);
     QCOMPARE(control->parentWidget(), window_);
@@ -168,6 +169,7 @@ void CircuitsWindowTest::controlsAsDesigned() {
 }
 
 void CircuitsWindowTest::stylesAsDesigned() {
+    window_->show();
     const double scale = design::scaleOf(window_);
     QCOMPARE(window_->stTitle->font().pixelSize(), int(std::lround(20 * scale)));
     QVERIFY(window_->stTitle->font().bold());

@@ -95,6 +95,7 @@ void HelpWindowTest::controlsAsDesigned() {
     QFETCH(QString, caption);
     QFETCH(int, fontHeight);
     QFETCH(bool, bold);
+    help_->show();
     auto* control = help_->findChild<QWidget*>(name);
     QVERIFY(control);
     QCOMPARE(control->parentWidget(), help_);
