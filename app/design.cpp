@@ -1,6 +1,7 @@
 #include "app/design.h"
 
 #include "app/edit_style.h"
+#include "app/first_show.h"
 #include "app/keyboard.h"
 #include "app/picture.h"
 #include "app/result_view.h"
@@ -121,27 +122,6 @@ QStringList designedFaces() {
     }();
     return installed;
 }
-
-// Lays a text box's kept text out when the box is first shown, if nothing
-// set it before.
-class KeptTextOnFirstShow : public QObject {
-public:
-    explicit KeptTextOnFirstShow(QPlainTextEdit* box) : QObject(box), box_(box) { box->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == box_ && event->type() == QEvent::Show) {
-            box_->removeEventFilter(this);
-            if (const QVariant kept = box_->property(kPlainText); kept.isValid())
-                setPlainText(box_, kept.toString());
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    QPlainTextEdit* box_;
-};
 
 void resizeWindow(QWidget* window, double scale) {
     const QSize client = window->property(kClientSize).toSize();
@@ -327,7 +307,10 @@ void setUpControl(QWidget* control, const Look& look) {
         // Kept aside: laying a long text out costs, and the window's creation
         // handler may change it (plainText, setPlainText).
         memo->setProperty(kPlainText, text);
-        new KeptTextOnFirstShow(memo);
+        first_show::onFirstShow(memo, [memo] {
+            if (const QVariant kept = memo->property(kPlainText); kept.isValid())
+                setPlainText(memo, kept.toString());
+        });
         memo->setReadOnly(true);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -1,11 +1,11 @@
 #include "app/picture.h"
 
+#include "app/first_show.h"
 #include "app/handlers.h"
 #include "core/failure.h"
 #include "core/jpeg.h"
 #include "core/regular_file.h"
 
-#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -176,27 +176,6 @@ void showBuiltInNow(QLabel* box, const QString& resource) {
     show(box, decode({data, static_cast<std::size_t>(bytes.size())}, {}), resource);
 }
 
-// Decodes the box's built-in picture when the box is first shown, if no
-// picture file took its place before.
-class BuiltInOnFirstShow : public QObject {
-public:
-    explicit BuiltInOnFirstShow(QLabel* box) : QObject(box), box_(box) { box->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == box_ && event->type() == QEvent::Show) {
-            box_->removeEventFilter(this);
-            if (const QVariant resource = box_->property(kBuiltIn); resource.isValid())
-                handlers::runHandler([this, &resource] { showBuiltInNow(box_, resource.toString()); });
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    QLabel* box_;
-};
-
 }  // namespace
 
 // A picture of a window that starts hidden, or one that a picture file
@@ -207,7 +186,10 @@ void showBuiltIn(QLabel* box, const QString& resource) {
         return;
     }
     if (!box->property(kBuiltIn).isValid())
-        new BuiltInOnFirstShow(box);
+        first_show::onFirstShow(box, [box] {
+            if (const QVariant kept = box->property(kBuiltIn); kept.isValid())
+                handlers::runHandler([box, &kept] { showBuiltInNow(box, kept.toString()); });
+        });
     box->setProperty(kBuiltIn, resource);
 }
 
