@@ -257,6 +257,10 @@ QString plainText(const QPlainTextEdit* box) {
 }
 
 void setPlainText(QPlainTextEdit* box, const QString& text) {
+    if (box->property(kPlainText).isValid() && !box->isVisible()) {
+        box->setProperty(kPlainText, text);  // kept until the box is first shown
+        return;
+    }
     box->setProperty(kPlainText, QVariant());
     box->setPlainText(text);
 }
@@ -304,12 +308,15 @@ void setUpControl(QWidget* control, const Look& look) {
         button->setText(text);
         button->setAutoDefault(false);
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) {
-        // Kept aside: laying a long text out costs, and the window's creation
-        // handler may change it (plainText, setPlainText).
+        // Kept aside until the box is first shown: laying a long text out
+        // costs, the window's creation handler may change it (plainText,
+        // setPlainText), and the window may give it a face of its own then.
         memo->setProperty(kPlainText, text);
         first_show::onFirstShow(memo, [memo] {
-            if (const QVariant kept = memo->property(kPlainText); kept.isValid())
-                setPlainText(memo, kept.toString());
+            const QVariant kept = memo->property(kPlainText);
+            memo->setProperty(kPlainText, QVariant());
+            if (kept.isValid())
+                memo->setPlainText(kept.toString());
         });
         memo->setReadOnly(true);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -106,9 +106,10 @@ void build(Window& window, QWidget& client, const Frame& frame, const Control<Wi
 // room for "J").
 void setCaption(QLabel* label, const QString& caption);
 
-// A text box's text: the design's until it is set, and setting it. The
-// builder does not lay the design's text out, so that a creation handler
-// that changes it has the text laid out once.
+// A text box's text: the design's until it is set, and setting it. A box
+// lays its text out only when it is first shown: a window that starts hidden
+// costs nothing at start-up for it, and the text is laid out once, whatever
+// its creation handler and its first showing change before.
 QString plainText(const QPlainTextEdit* box);
 void setPlainText(QPlainTextEdit* box, const QString& text);
 

@@ -240,6 +240,7 @@ void HelpWindowTest::showsTheRewrittenText_data() {
 
 void HelpWindowTest::showsTheRewrittenText() {
     QFETCH(QString, plain);
+    help_->show();
     const QString text = help_->Memo1->toPlainText();
     QCOMPARE(help_->Memo1->blockCount(), 42);
     QCOMPARE(text.split(u'\n').at(24),

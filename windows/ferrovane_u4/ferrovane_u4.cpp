@@ -64,7 +64,8 @@ TfHelp::TfHelp(QWidget* mainWindow) : QDialog(mainWindow) {
     // whether a face really has one width loads the face, and start-up need
     // not wait for that in a window that starts hidden. Only the face is
     // chosen: the pixel height stays the design's, and rescaling the window
-    // changes nothing but that height.
+    // changes nothing but that height. Given after the builder's, it comes
+    // first, and the text is laid out once, in that face.
     first_show::onFirstShow(Memo1, [this] {
         Memo1->setFont(helpTextFont(QFontDatabase::systemFont(QFontDatabase::FixedFont), Memo1->font().pixelSize()));
     });
