@@ -1,6 +1,7 @@
 #include "app/design.h"
 
 #include "app/edit_style.h"
+#include "app/first_show.h"
 #include "app/keyboard.h"
 #include "app/picture.h"
 #include "app/result_view.h"
@@ -8,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QProxyStyle>
@@ -27,6 +29,9 @@ constexpr char kGeometry[] = "designGeometry";
 constexpr char kFontHeight[] = "designFontHeight";
 constexpr char kClientSize[] = "designClientSize";
 constexpr char kScale[] = "designScale";
+constexpr char kPlainText[] = "designPlainText";
+constexpr char kCaption[] = "designCaption";
+constexpr char kCaptionGrown[] = "designCaptionGrown";
 constexpr int kListItemHeight = 23;
 
 int scaled(int units, double scale) {
@@ -63,15 +68,15 @@ void setItemHeights(QComboBox* list, int first, int last, double scale) {
 // menu's rows themselves and pass over the items' size hints; the rows are
 // given the design's height here. Styles that drop down an item view take
 // it from the size hints (setItemHeights).
+//
+// It is the program's one style, set before the first window creates its
+// controls: a style of a list's own would make the list build its drop-down
+// at once, and it changes nothing but lists.
 class ListStyle : public QProxyStyle {
 public:
-    static ListStyle* instance() {
-        static ListStyle* style = [] {
-            auto* created = new ListStyle;
-            created->setParent(qApp);
-            return created;
-        }();
-        return style;
+    static void setForProgram() {
+        if (!dynamic_cast<ListStyle*>(QApplication::style()))
+            QApplication::setStyle(new ListStyle);
     }
 
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
@@ -100,15 +105,77 @@ public:
     }
 };
 
+// The layouts were drawn for a face of Segoe UI's or Arial's widths; the
+// usual Linux faces are wider and would push captions under the boxes
+// beside them. The first installed face of the list is taken, the desktop's
+// own where there is none. Those not installed are left out, once: the font
+// matching would otherwise ask fontconfig for stand-ins of each missing face
+// for every font and script.
+QStringList designedFaces() {
+    static const QStringList installed = [] {
+        const QStringList families = QFontDatabase::families();
+        QStringList faces;
+        for (const char* face : {"Segoe UI", "Liberation Sans", "Arimo", "Nimbus Sans", "Helvetica", "Arial"})
+            if (families.contains(QLatin1String(face), Qt::CaseInsensitive))
+                faces << QString::fromLatin1(face);
+        return faces;
+    }();
+    return installed;
+}
+
+void resizeWindow(QWidget* window, double scale) {
+    const QSize client = window->property(kClientSize).toSize();
+    int menuHeight = 0;
+    if (auto* main = qobject_cast<QMainWindow*>(window); main && main->menuWidget())
+        menuHeight = main->menuWidget()->sizeHint().height();
+    window->resize(scaled(client.width(), scale), scaled(client.height(), scale) + menuHeight);
+}
+
+bool growsToItsCaption(const QWidget* control) {
+    const auto* label = qobject_cast<const QLabel*>(control);
+    return (label && label->pixmap().isNull() && !label->text().isEmpty()) ||
+           qobject_cast<const QRadioButton*>(control);
+}
+
+// A window that is scaled only when first shown measures its captions as
+// designed, the first time: a caption its creation handler changed before
+// ("C₁" for "C1") keeps the width the designed caption needs, as it does in a
+// window scaled before its creation handler runs.
+template <class Captioned>
+int designedWidth(Captioned* control, const QString& caption) {
+    if (control->text() == caption)
+        return control->sizeHint().width();
+    Captioned probe(caption);
+    probe.setFont(control->font());
+    return probe.sizeHint().width();
+}
+
+int captionWidth(QWidget* control) {
+    const QVariant designed = control->property(kCaption);
+    if (!designed.isValid())
+        return control->sizeHint().width();
+    control->setProperty(kCaption, QVariant());
+    int width = 0;
+    if (auto* label = qobject_cast<QLabel*>(control))
+        width = designedWidth(label, designed.toString());
+    else
+        width = designedWidth(static_cast<QRadioButton*>(control), designed.toString());
+    // A caption set through setCaption before grows to its own text too.
+    if (control->property(kCaptionGrown).isValid()) {
+        control->setProperty(kCaptionGrown, QVariant());
+        width = std::max(width, control->sizeHint().width());
+    }
+    return width;
+}
+
 void placeControl(QWidget* control, double scale) {
     if (const int height = control->property(kFontHeight).toInt(); height > 0)
         setFontHeight(control, scaled(height, scale));
     QRect geometry = scaled(control->property(kGeometry).toRect(), scale);
     // Captions grow to their text where the font is wider than the one the
     // window was designed with, instead of being cut off.
-    const auto* label = qobject_cast<QLabel*>(control);
-    if ((label && label->pixmap().isNull() && !label->text().isEmpty()) || qobject_cast<QRadioButton*>(control))
-        geometry.setWidth(std::max(geometry.width(), control->sizeHint().width()));
+    if (growsToItsCaption(control))
+        geometry.setWidth(std::max(geometry.width(), captionWidth(control)));
     control->setGeometry(geometry);
     if (auto* list = qobject_cast<QComboBox*>(control))
         setItemHeights(list, 0, list->count() - 1, scale);
@@ -124,6 +191,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // A window not scaled yet is scaled as Qt creates its native window,
+        // the first step of its first showing, before its controls are shown
+        // (showing its owner polishes it already).
+        if (watched == window_ && event->type() == QEvent::WinIdChange && !window_->property(kScale).isValid())
+            rescale(window_);
         if (watched == window_ && event->type() == QEvent::Show && !connected_) {
             if (QWindow* handle = window_->windowHandle()) {
                 connect(handle, &QWindow::screenChanged, this, [this] { rescaleIfNeeded(); });
@@ -159,24 +231,38 @@ void rescale(QWidget* window) {
     const double scale = scaleOf(window);
     window->setProperty(kScale, scale);
     setFontHeight(window, scaled(window->property(kFontHeight).toInt(), scale));
+    // The windows it owns are scaled for themselves.
     for (QWidget* control : window->findChildren<QWidget*>())
-        if (control->property(kGeometry).isValid())
+        if (control->property(kGeometry).isValid() && control->window() == window)
             placeControl(control, scale);
 
-    const QSize client = window->property(kClientSize).toSize();
-    int menuHeight = 0;
-    if (auto* main = qobject_cast<QMainWindow*>(window); main && main->menuWidget())
-        menuHeight = main->menuWidget()->sizeHint().height();
-    window->resize(scaled(client.width(), scale), scaled(client.height(), scale) + menuHeight);
+    resizeWindow(window, scale);
 }
 
 void setCaption(QLabel* label, const QString& caption) {
     label->setText(caption);
-    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+    if (label->property(kCaption).isValid())
+        label->setProperty(kCaptionGrown, true);  // the window is not scaled yet
+    else
+        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
     // A label has no signal for its caption: the box whose unit it shows and
     // screen readers hear of it here.
     result_view::unitChanged(label);
     accessible::captionChanged(label);
+}
+
+QString plainText(const QPlainTextEdit* box) {
+    const QVariant kept = box->property(kPlainText);
+    return kept.isValid() ? kept.toString() : box->toPlainText();
+}
+
+void setPlainText(QPlainTextEdit* box, const QString& text) {
+    if (box->property(kPlainText).isValid() && !box->isVisible()) {
+        box->setProperty(kPlainText, text);  // kept until the box is first shown
+        return;
+    }
+    box->setProperty(kPlainText, QVariant());
+    box->setPlainText(text);
 }
 
 void setUpControl(QWidget* control, const Look& look) {
@@ -215,7 +301,6 @@ void setUpControl(QWidget* control, const Look& look) {
                          });
         list->setCurrentIndex(look.current);
         list->setFocusPolicy(Qt::ClickFocus);
-        list->setStyle(ListStyle::instance());
     } else if (auto* radio = qobject_cast<QRadioButton*>(control)) {
         radio->setText(text);
         radio->setChecked(look.flags & Selected);
@@ -223,7 +308,16 @@ void setUpControl(QWidget* control, const Look& look) {
         button->setText(text);
         button->setAutoDefault(false);
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) {
-        memo->setPlainText(text);
+        // Kept aside until the box is first shown: laying a long text out
+        // costs, the window's creation handler may change it (plainText,
+        // setPlainText), and the window may give it a face of its own then.
+        memo->setProperty(kPlainText, text);
+        first_show::onFirstShow(memo, [memo] {
+            const QVariant kept = memo->property(kPlainText);
+            memo->setProperty(kPlainText, QVariant());
+            if (kept.isValid())
+                memo->setPlainText(kept.toString());
+        });
         memo->setReadOnly(true);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -237,16 +331,16 @@ void setUpControl(QWidget* control, const Look& look) {
         control->hide();
 }
 
+void prepare(QWidget& window, const Frame& frame) {
+    ListStyle::setForProgram();
+    // From the application's font, so that a second call changes nothing.
+    QFont font = QApplication::font(&window);
+    font.setFamilies(designedFaces() << font.family());
+    font.setPixelSize(std::max(1, scaled(frame.fontHeight, scaleOf(&window))));
+    window.setFont(font);
+}
+
 void finish(QWidget* window, const Frame& frame, std::span<QWidget* const> controls, std::span<const Look> looks) {
-    // The layouts were drawn for a face of Segoe UI's or Arial's widths;
-    // the usual Linux faces are wider and would push captions under the
-    // boxes beside them. The first installed face of the list is taken, the
-    // desktop's own where there is none.
-    QFont font = window->font();
-    font.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                      QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica"), QStringLiteral("Arial"),
-                      font.family()});
-    window->setFont(font);
     window->setWindowTitle(QString::fromUtf8(frame.caption));
     window->setWindowFlags(Qt::CustomizeWindowHint | frame.kind);
     window->setProperty(kClientSize, frame.clientSize);
@@ -260,7 +354,16 @@ void finish(QWidget* window, const Frame& frame, std::span<QWidget* const> contr
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1].second, order[i].second);
 
-    rescale(window);
+    // A dialog starts hidden: it is scaled when it is first shown, and only
+    // given its size now, as a window that is not shown yet has it.
+    if ((frame.kind & Qt::WindowType_Mask) == Qt::Dialog) {
+        for (std::size_t i = 0; i < controls.size(); ++i)
+            if (growsToItsCaption(controls[i]))
+                controls[i]->setProperty(kCaption, QString::fromUtf8(looks[i].text));
+        resizeWindow(window, scaleOf(window));
+    } else {
+        rescale(window);
+    }
     // Placed once: a window the user moved to another screen stays where it
     // was put and is only scaled again.
     window->move(scaled(frame.position.x(), scaleOf(window)), scaled(frame.position.y(), scaleOf(window)));

@@ -68,6 +68,12 @@ double scaleOf(const QWidget* window);
 // current screen; the window keeps its place.
 void rescale(QWidget* window);
 
+// What a window's controls take from the program and the window, set before
+// the first of them exists, so that none lays itself out again when it
+// changes: the program's style, and the designed face at the frame's font
+// height on the window's screen. build() begins with it; a window that
+// creates controls of its own first (a menu bar) calls it before them.
+void prepare(QWidget& window, const Frame& frame);
 void setUpControl(QWidget* control, const Look& look);
 void finish(QWidget* window, const Frame& frame, std::span<QWidget* const> controls, std::span<const Look> looks);
 
@@ -79,6 +85,7 @@ void build(Window& window, QWidget& client, const Frame& frame, const Control<Wi
     QWidget* created[N];
     Look looks[N];
     accessible::nameLists();  // before any list exists, so that no list keeps Qt's own naming
+    prepare(window, frame);
     for (std::size_t i = 0; i < N; ++i) {
         created[i] = std::visit(
             [&](auto member) -> QWidget* {
@@ -99,8 +106,16 @@ void build(Window& window, QWidget& client, const Frame& frame, const Control<Wi
 // room for "J").
 void setCaption(QLabel* label, const QString& caption);
 
+// A text box's text: the design's until it is set, and setting it. A box
+// lays its text out only when it is first shown: a window that starts hidden
+// costs nothing at start-up for it, and the text is laid out once, whatever
+// its creation handler and its first showing change before.
+QString plainText(const QPlainTextEdit* box);
+void setPlainText(QPlainTextEdit* box, const QString& text);
+
 // A window whose controls are not part of its design table.
 inline void build(QWidget& window, const Frame& frame) {
+    prepare(window, frame);
     finish(&window, frame, {}, {});
 }
 

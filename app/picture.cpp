@@ -1,5 +1,7 @@
 #include "app/picture.h"
 
+#include "app/first_show.h"
+#include "app/handlers.h"
 #include "core/failure.h"
 #include "core/jpeg.h"
 #include "core/regular_file.h"
@@ -126,7 +128,12 @@ QImage decode(std::span<const std::uint8_t> bytes, ferrovane::PixelSize visible)
     return image;
 }
 
+// The built-in picture a box shows once it is first shown, kept on the box
+// until then; a picture file shown before takes its place.
+constexpr char kBuiltIn[] = "builtInPicture";
+
 void show(QLabel* box, const QImage& image, const QString& name) {
+    box->setProperty(kBuiltIn, QVariant());
     box->setPixmap(QPixmap::fromImage(image));
     followScreen(box);
     box->setAccessibleDescription(descriptionOf(name));
@@ -158,13 +165,32 @@ void load(QLabel* box, const QString& fileName) {
     show(box, decode(bytes, visibleIn(box)), fileName);
 }
 
+namespace {
+
 // Built-in pictures are shown whole: they are the program's own, and a
 // design shows them before its boxes have their size.
-void showBuiltIn(QLabel* box, const QString& resource) {
+void showBuiltInNow(QLabel* box, const QString& resource) {
     const QByteArray bytes = readBuiltIn(resource);
     checkExtension(resource);
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
     show(box, decode({data, static_cast<std::size_t>(bytes.size())}, {}), resource);
+}
+
+}  // namespace
+
+// A picture of a window that starts hidden, or one that a picture file
+// replaces at once (the main window's), is never decoded at start-up.
+void showBuiltIn(QLabel* box, const QString& resource) {
+    if (box->isVisible()) {
+        showBuiltInNow(box, resource);
+        return;
+    }
+    if (!box->property(kBuiltIn).isValid())
+        first_show::onFirstShow(box, [box] {
+            if (const QVariant kept = box->property(kBuiltIn); kept.isValid())
+                handlers::runHandler([box, &kept] { showBuiltInNow(box, kept.toString()); });
+        });
+    box->setProperty(kBuiltIn, resource);
 }
 
 }  // namespace picture

@@ -23,14 +23,16 @@ namespace picture {
 void load(QLabel* box, const QString& fileName);
 
 // Shows a built-in picture compiled into the program (a Qt resource path),
-// decoded by the same code as picture files.
+// decoded by the same code as picture files. A box not shown yet decodes it
+// when it is first shown, unless load() gave it a picture file before.
 void showBuiltIn(QLabel* box, const QString& resource);
 
 // Keeps the picture at its own size in the pixels of the box's screen, on
 // a screen of any device-pixel ratio; the design calls it on every rescale.
 void followScreen(QLabel* box);
 
-// The picture the box shows, as it was decoded. Null when it shows none.
+// The picture the box shows, as it was decoded. Null when it shows none
+// (a box never shown shows none).
 QImage shown(const QLabel* box);
 
 }  // namespace picture

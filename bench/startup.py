@@ -1,8 +1,16 @@
 """Start-up figures of the real program beside a bare Qt window with the
 same controls (bench/bare_window.cpp), in the same run on the same private X
-server: the time from exec until the main window maps, the peak resident
-memory once the window is up and the program has gone quiet, and the CPU it
-uses over two seconds of idleness.
+server: the time from exec until the main window maps and until its first
+complete frame, the peak resident memory once the window is up and the
+program has gone quiet, and the CPU it uses over two seconds of idleness.
+
+The first complete frame is what the user waits for: the window's content
+as it stays. The X server's DAMAGE extension reports every drawing on the
+screen; the frame is complete at the last drawing into the window's area
+after which the area stays unchanged for half a second (FRAME_SETTLE_SECONDS).
+Drawing by the server alone (the window's background when it maps) counts
+too, so a window that maps with its content drawn already completes at its
+map.
 
 Usage: startup.py [--runs N] [--verbose] DATA_FOLDER PROGRAM BARE_WINDOW
 
@@ -14,6 +22,7 @@ idle. The targets for time and memory are printed as met or missed.
 """
 import argparse
 import os
+import select
 import statistics
 import sys
 import tempfile
@@ -21,8 +30,11 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 from plain_desktop import PlainDesktop, TopLevels  # noqa: E402
+from Xlib import X, display, error  # noqa: E402
+from Xlib.ext import damage  # noqa: E402
 
 IDLE_SECONDS = 2.0
+FRAME_SETTLE_SECONDS = 0.5
 START_RATIO_TARGET = 1.10
 RSS_MARGIN_MIB = 4.0
 
@@ -83,10 +95,74 @@ def settle(pid, timeout=10.0):
     raise Failure("the program did not go quiet within %.0f s" % timeout)
 
 
+class Frames:
+    """Sees the top-level window named Ferrovane map and its area drawn, on a
+    connection of its own that selects both before the program starts, so
+    that no drawing comes before the watch."""
+
+    def __init__(self, display_name):
+        self.display = display.Display(display_name)
+        self.root = self.display.screen().root
+        self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        self._damage_event = self.display.query_extension("DAMAGE").first_event + damage.DamageNotifyCode
+        self.display.damage_query_version()
+        self._damage = self.root.damage_create(damage.DamageReportRawRectangles)
+        self._net_name = self.display.intern_atom("_NET_WM_NAME")
+        self._utf8 = self.display.intern_atom("UTF8_STRING")
+        self.display.sync()
+
+    def close_connection(self):
+        self.display.close()
+
+    def forget(self):
+        while self.display.pending_events():
+            self.display.next_event()
+
+    def _named(self, window):
+        try:
+            text = window.get_full_text_property(self._net_name, self._utf8) or window.get_wm_name()
+            geometry = window.get_geometry()
+        except error.BadWindow:
+            return None
+        name = text.decode() if isinstance(text, bytes) else text
+        return geometry if name == "Ferrovane" else None
+
+    def wait(self, timeout=20):
+        """(map time, first complete frame time) in monotonic ns, or (None,
+        None) when no such window maps within the timeout."""
+        deadline = time.monotonic() + timeout
+        mapped = area = None
+        last_drawn = None
+        while True:
+            while self.display.pending_events():
+                event = self.display.next_event()
+                seen = time.monotonic_ns()
+                if mapped is None and event.type == X.MapNotify:
+                    area = self._named(event.window)
+                    if area is not None:
+                        mapped = last_drawn = seen
+                elif mapped is not None and event.type == self._damage_event:
+                    drawn = event.area
+                    if (drawn.x < area.x + area.width and area.x < drawn.x + drawn.width
+                            and drawn.y < area.y + area.height and area.y < drawn.y + drawn.height):
+                        last_drawn = seen
+            now = time.monotonic()
+            if mapped is not None:
+                quiet_until = last_drawn / 1e9 + FRAME_SETTLE_SECONDS
+                if now >= quiet_until:
+                    return mapped, last_drawn
+                wait = quiet_until - now
+            elif now >= deadline:
+                return None, None
+            else:
+                wait = deadline - now
+            select.select([self.display], [], [], wait)
+
+
 class Program:
     def __init__(self, label, path):
         self.label, self.path = label, path
-        self.startup_ms, self.cpu_ms, self.rss_kib, self.idle = [], [], [], []
+        self.startup_ms, self.frame_ms, self.cpu_ms, self.rss_kib, self.idle = [], [], [], [], []
 
 
 def ended(pid, timeout):
@@ -99,8 +175,9 @@ def ended(pid, timeout):
     return None
 
 
-def run_once(program, desktop, watcher, data, log, measure, idle):
+def run_once(program, desktop, watcher, frames, data, log, measure, idle):
     watcher.forget()
+    frames.forget()
     env = desktop.program_environment()
     actions = [(os.POSIX_SPAWN_OPEN, 0, os.devnull, os.O_RDONLY, 0),
                (os.POSIX_SPAWN_OPEN, 1, log, os.O_WRONLY | os.O_CREAT | os.O_APPEND, 0o600),
@@ -119,9 +196,13 @@ def run_once(program, desktop, watcher, data, log, measure, idle):
         if window is None:
             raise Failure("%s: no window named Ferrovane mapped within 20 s" % program.label)
         cpu_until_mapped = precise_cpu(pid)[0]
+        mapped_seen, framed = frames.wait()
+        if framed is None:
+            raise Failure("%s: the window's map was not seen with its drawing" % program.label)
         settle(pid)
         if measure:
             program.startup_ms.append((mapped - started) / 1e6)
+            program.frame_ms.append((framed - started) / 1e6)
             program.cpu_ms.append(cpu_until_mapped / 1e6)
             program.rss_kib.append(peak_rss_kib(pid))
         if idle:
@@ -154,21 +235,25 @@ def verdict(met):
 def report(real, bare, runs):
     print("Start-up under Xvfb (1280x1024, 96 dpi), %d runs each, on %d cores; median (lowest to highest)"
           % (runs, os.cpu_count()))
-    print("  %-28s %-34s %s" % ("", real.label, bare.label))
-    print("  %-28s %-34s %s" % ("exec until the window maps", median_line(real.startup_ms, "ms"),
+    print("  %-36s %-34s %s" % ("", real.label, bare.label))
+    print("  %-36s %-34s %s" % ("exec until the window maps", median_line(real.startup_ms, "ms"),
                                 median_line(bare.startup_ms, "ms")))
-    print("  %-28s %-34s %s" % ("CPU time until then", median_line(real.cpu_ms, "ms"),
+    print("  %-36s %-34s %s" % ("CPU time until then", median_line(real.cpu_ms, "ms"),
                                 median_line(bare.cpu_ms, "ms")))
-    print("  %-28s %-34s %s" % ("peak RSS once up (VmHWM)", median_line(real.rss_kib, "MiB", 1 / 1024),
+    print("  %-36s %-34s %s" % ("exec until the first complete frame", median_line(real.frame_ms, "ms"),
+                                median_line(bare.frame_ms, "ms")))
+    print("  %-36s %-34s %s" % ("peak RSS once up (VmHWM)", median_line(real.rss_kib, "MiB", 1 / 1024),
                                 median_line(bare.rss_kib, "MiB", 1 / 1024)))
     for program in (real, bare):
         for ticks, nanoseconds, switches in program.idle:
             print("  idle for %.0f s, %-14s %d clock ticks (%.3f ms on a CPU, %d wake-ups)"
                   % (IDLE_SECONDS, program.label + ":", ticks, nanoseconds / 1e6, switches))
 
-    ratio = statistics.median(real.startup_ms) / statistics.median(bare.startup_ms)
+    map_ratio = statistics.median(real.startup_ms) / statistics.median(bare.startup_ms)
+    ratio = statistics.median(real.frame_ms) / statistics.median(bare.frame_ms)
     extra = (statistics.median(real.rss_kib) - statistics.median(bare.rss_kib)) / 1024
-    print("start-up: %.3f times the bare window's, target at most %.2f: %s"
+    print("until the map: %.3f times the bare window's" % map_ratio)
+    print("start-up (until the first complete frame): %.3f times the bare window's, target at most %.2f: %s"
           % (ratio, START_RATIO_TARGET, verdict(ratio <= START_RATIO_TARGET)))
     print("peak RSS: %+.1f MiB beside the bare window's, target at most %+.1f MiB: %s"
           % (extra, RSS_MARGIN_MIB, verdict(extra <= RSS_MARGIN_MIB)))
@@ -193,13 +278,15 @@ def main():
     with PlainDesktop() as desktop, tempfile.TemporaryDirectory(prefix="ferrovane-startup-") as folder:
         log = os.path.join(folder, "programs.log")
         watcher = TopLevels(desktop.env["DISPLAY"])
+        frames = Frames(desktop.env["DISPLAY"])
         try:
             for program in (real, bare):
-                run_once(program, desktop, watcher, data, log, measure=False, idle=False)
+                run_once(program, desktop, watcher, frames, data, log, measure=False, idle=False)
             for run in range(args.runs):
                 order = (real, bare) if run % 2 == 0 else (bare, real)
                 for program in order:
-                    run_once(program, desktop, watcher, data, log, measure=True, idle=run >= args.runs - 2)
+                    run_once(program, desktop, watcher, frames, data, log, measure=True,
+                             idle=run >= args.runs - 2)
         except Failure as failure:
             print("start-up figures failed:", failure)
             with open(log) as file:
@@ -208,9 +295,11 @@ def main():
             return 1
         finally:
             watcher.close_connection()
+            frames.close_connection()
         if args.verbose:
             for program in (real, bare):
-                print("%s: %s ms" % (program.label, " ".join("%.1f" % ms for ms in program.startup_ms)))
+                print("%s, map: %s ms" % (program.label, " ".join("%.1f" % ms for ms in program.startup_ms)))
+                print("%s, frame: %s ms" % (program.label, " ".join("%.1f" % ms for ms in program.frame_ms)))
         busy = report(real, bare, args.runs)
     # What fails: each program starting, mapping and ending in every run, and
     # each staying idle.

@@ -136,6 +136,7 @@ void CircuitsWindowTest::controlsAsDesigned() {
     QFETCH(QString, kind);
     QFETCH(QRect, design);
     QFETCH(QString, text);
+    window_->show();
     auto* control = window_->findChild<QWidget*>(name);
     QVERIFY(control);
     QCOMPARE(control->parentWidget(), window_);
@@ -164,6 +165,7 @@ void CircuitsWindowTest::controlsAsDesigned() {
 }
 
 void CircuitsWindowTest::stylesAsDesigned() {
+    window_->show();
     const double scale = design::scaleOf(window_);
     QCOMPARE(window_->stTitle->font().pixelSize(), int(std::lround(20 * scale)));
     QVERIFY(window_->stTitle->font().bold());
@@ -207,6 +209,7 @@ void CircuitsWindowTest::stylesAsDesigned() {
 }
 
 void CircuitsWindowTest::startsAsDesigned() {
+    window_->show();
     QVERIFY(window_->rbParallel->isChecked());
     QVERIFY(!window_->rbSeries->isChecked());
     QCOMPARE(picture::shown(window_->imCalc).size(), QSize(244, 143));

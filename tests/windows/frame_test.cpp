@@ -108,6 +108,8 @@ private slots:
     void pictureFailuresKeepTheOldPicture();
     void pictureFileFillsTheBoxOnEveryScreen();
     void pictureFileReplacesTheBuiltInOne();
+    void builtInPictureOfAHiddenBoxGivesWayToAFile_data();
+    void builtInPictureOfAHiddenBoxGivesWayToAFile();
     void editStylesSwitchAsAWhole();
     void keyboardRulesKeepToDesignedWindows_data();
     void keyboardRulesKeepToDesignedWindows();
@@ -347,6 +349,9 @@ void FrameTest::pictureFileReplacesTheBuiltInOne() {
     ScratchDir scratch;
     scratch.copyData(QStringLiteral("sphere.jpg"));
     QLabel box;
+    box.resize(640, 480);
+    box.setAttribute(Qt::WA_DontShowOnScreen);
+    box.show();
     picture::showBuiltIn(&box, QStringLiteral(":/designed/calc.jpg"));
     QCOMPARE(picture::shown(&box).size(), QSize(244, 195));
     const qint64 before = box.pixmap().cacheKey();
@@ -385,6 +390,38 @@ void FrameTest::keyboardRulesKeepToDesignedWindows() {
     list->hidePopup();
 }
 
+// A box that is not shown yet shows, once shown, the picture file loaded
+// into it before, or its built-in picture where the file failed to load.
+void FrameTest::builtInPictureOfAHiddenBoxGivesWayToAFile_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("file loaded") << "sphere.jpg"
+                                 << "Spherical capacitor";
+    QTest::newRow("file missing") << "missing.jpg"
+                                  << "Parallel-plate capacitor";
+}
+
+void FrameTest::builtInPictureOfAHiddenBoxGivesWayToAFile() {
+    QFETCH(QString, file);
+    QFETCH(QString, description);
+    ScratchDir scratch;
+    scratch.copyData(QStringLiteral("sphere.jpg"));
+    QLabel box;
+    box.resize(244, 195);
+    box.setAttribute(Qt::WA_DontShowOnScreen);
+    picture::showBuiltIn(&box, QStringLiteral(":/designed/calc.jpg"));
+    try {
+        picture::load(&box, file);
+    } catch (const ferrovane::Failure&) {
+    }
+    box.show();
+    QVERIFY(box.accessibleDescription().startsWith(description));
+    if (description.startsWith(u"Spherical"))
+        QCOMPARE(picture::shown(&box), imageIn(&box, file));
+    else
+        QCOMPARE(picture::shown(&box), imageOf(QStringLiteral(":/designed/calc.jpg")));
+}
+
 void FrameTest::editStylesSwitchAsAWhole() {
     QLineEdit box;
     setEditStyle(&box, EditStyle::Result);
@@ -403,6 +440,7 @@ void FrameTest::editStylesSwitchAsAWhole() {
 // Runs at the dpi the environment gives (96, 120 and 144 in the test suite).
 void FrameTest::scalesGeometryAndFonts() {
     ProbeWindow window;
+    window.show();
     const double scale = design::scaleOf(&window);
     QCOMPARE(scale, window.screen()->logicalDotsPerInchY() / 120.0);
     qInfo("design scale %.2f", scale);

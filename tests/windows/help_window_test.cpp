@@ -95,6 +95,7 @@ void HelpWindowTest::controlsAsDesigned() {
     QFETCH(QString, caption);
     QFETCH(int, fontHeight);
     QFETCH(bool, bold);
+    help_->show();
     auto* control = help_->findChild<QWidget*>(name);
     QVERIFY(control);
     QCOMPARE(control->parentWidget(), help_);
@@ -239,6 +240,7 @@ void HelpWindowTest::showsTheRewrittenText_data() {
 
 void HelpWindowTest::showsTheRewrittenText() {
     QFETCH(QString, plain);
+    help_->show();
     const QString text = help_->Memo1->toPlainText();
     QCOMPARE(help_->Memo1->blockCount(), 42);
     QCOMPARE(text.split(u'\n').at(24),

@@ -243,7 +243,7 @@ void ScreensTest::scalesByTheScreensDpi() {
     int controls = 0;
     for (QWidget* control : window->findChildren<QWidget*>()) {
         const QVariant design = control->property(kGeometry);
-        if (!design.isValid())
+        if (!design.isValid() || control->window() != window)  // the windows it owns are looked at when shown
             continue;
         ++controls;
         const QString name = control->objectName();

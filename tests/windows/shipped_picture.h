@@ -15,6 +15,8 @@
 inline QImage imageOf(const QString& source) {
     QLabel box;
     box.resize(1000, 1000);
+    box.setAttribute(Qt::WA_DontShowOnScreen);
+    box.show();
     if (source.startsWith(u':'))
         picture::showBuiltIn(&box, source);
     else

@@ -98,8 +98,6 @@ TfFerrovane::TfFerrovane() {
     // FormCreate already reaches the window through fFerrovane.
     fFerrovane = this;
     setCentralWidget(new QWidget(this));
-    mMenu = menuBar();
-    mMenu->setObjectName(QStringLiteral("mMenu"));
     buildMenu();
     buildDesign();
     connect(btCalc, &QPushButton::clicked, this, handlers::handler([this] { btCalcClick(); }));

@@ -205,6 +205,10 @@ void TfFerrovane::buildMenu() {
         {&TfFerrovane::mHelpAbout, &TfFerrovane::mHelp, "mHelpAbout", "About", 0, &TfFerrovane::mHelpAboutClick},
     };
 
+    // The menu bar is created with the window's designed font.
+    design::prepare(*this, kFrame);
+    mMenu = menuBar();
+    mMenu->setObjectName(QStringLiteral("mMenu"));
     for (const Entry& entry : kMenu) {
         const QString caption = QString::fromUtf8(entry.caption);
         QWidget* parent = entry.parent ? static_cast<QWidget*>(this->*entry.parent) : mMenu;

@@ -1,6 +1,7 @@
 #include "windows/ferrovane_u4/ferrovane_u4.h"
 
 #include "app/design.h"
+#include "app/first_show.h"
 #include "app/handlers.h"
 #include "core/help_text.h"
 #include "windows/ferrovane_u4/help_font.h"
@@ -27,30 +28,6 @@ const design::Control<TfHelp> kControls[] = {
      {"StaticText1", {10, 10, 206, 30}, "Ferrovane help.", -1, design::Bold | design::Heading, 20}},
     {&TfHelp::Memo1, {"Memo1", {10, 56, 934, 432}, ferrovane::storedHelpText().c_str(), -1, 0, 17}},
     {&TfHelp::btClose, {"btClose", {850, 500, 94, 31}, "Close", 0}},
-};
-
-// The help text's face is chosen when the window is first shown: telling
-// whether a face really has one width loads the face, and start-up need not
-// wait for that in a window that starts hidden. Only the face is chosen: the
-// pixel height stays the design's, and rescaling the window changes nothing
-// but that height.
-class FaceOnFirstShow : public QObject {
-public:
-    explicit FaceOnFirstShow(QPlainTextEdit* text) : QObject(text), text_(text) { text->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == text_ && event->type() == QEvent::Show) {
-            text_->removeEventFilter(this);
-            text_->setFont(
-                helpTextFont(QFontDatabase::systemFont(QFontDatabase::FixedFont), text_->font().pixelSize()));
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    QPlainTextEdit* text_;
 };
 
 // The scrolling of the text that a key asks for, if any.
@@ -83,7 +60,15 @@ std::optional<QAbstractSlider::SliderAction> scrollingOf(const QKeyEvent* key) {
 TfHelp::TfHelp(QWidget* mainWindow) : QDialog(mainWindow) {
     fHelp = this;
     design::build(*this, *this, kFrame, kControls);
-    new FaceOnFirstShow(Memo1);
+    // The help text's face is chosen when the window is first shown: telling
+    // whether a face really has one width loads the face, and start-up need
+    // not wait for that in a window that starts hidden. Only the face is
+    // chosen: the pixel height stays the design's, and rescaling the window
+    // changes nothing but that height. Given after the builder's, it comes
+    // first, and the text is laid out once, in that face.
+    first_show::onFirstShow(Memo1, [this] {
+        Memo1->setFont(helpTextFont(QFontDatabase::systemFont(QFontDatabase::FixedFont), Memo1->font().pixelSize()));
+    });
     StaticText1->setBuddy(Memo1);  // screen readers name the text after the title
     QWidget* const scrollingFrom[] = {this, Memo1, btClose};
     for (QWidget* control : scrollingFrom)
@@ -93,8 +78,8 @@ TfHelp::TfHelp(QWidget* mainWindow) : QDialog(mainWindow) {
 }
 
 void TfHelp::FormCreate() {
-    const std::string stored = Memo1->toPlainText().toStdString();
-    Memo1->setPlainText(QString::fromStdString(ferrovane::rewriteHelpFormulas(stored)));
+    const std::string stored = design::plainText(Memo1).toStdString();
+    design::setPlainText(Memo1, QString::fromStdString(ferrovane::rewriteHelpFormulas(stored)));
 }
 
 // The text is out of the tab order, so the focus is on "Close" or nowhere:
