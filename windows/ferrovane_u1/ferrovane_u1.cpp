@@ -41,7 +41,7 @@ ferrovane::CapacitorShape shapeOf(int mode) {
 }
 
 QString mirrored(const QString& plate1Text) {
-    return QString::fromStdString(ferrovane::mirroredCharge(plate1Text.toStdString()));
+    return texts::fromCore(ferrovane::mirroredCharge(texts::toCore(plate1Text)));
 }
 
 // The second plate's unit is the first plate's: the list's pick while the
@@ -246,7 +246,7 @@ void ReadCapacitorInput(int Mode, const std::array<QLineEdit*, 10>& Edits, doubl
     ParamBoxes boxes(Edits);
     const bool typedVoltage = voltageTyped();
     if (const auto error = ferrovane::readCapacitorBoxes(shapeOf(Mode), typedVoltage, boxes, input)) {
-        Message = QString::fromStdString(error->message);
+        Message = texts::fromCore(error->message);
         messages::invalidData(Edits[error->focusRow], Message);
         return;
     }

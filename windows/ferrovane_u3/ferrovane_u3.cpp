@@ -248,7 +248,7 @@ void TfDC::btCalcClick() {
     // A multiple of τ becomes a time only once τ is known; until then the
     // check sees the multiple itself, so that a negative one is refused
     // before any result is shown.
-    const std::string timeText = edT->text().toStdString();
+    const std::string timeText = texts::toCore(edT->text());
     const bool timeEntered = !timeText.empty();
     const bool inTaus = rc::inTimeConstants(timeText);
     if (timeEntered) {
