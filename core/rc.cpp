@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/blanks.h"
+#include "core/units.h"
 
 namespace ferrovane::rc {
 namespace {
@@ -65,9 +66,10 @@ AtTime atTime(const Transient& transient, double time, bool charge) {
 }
 
 Shown shownVoltage(double volts) {
+    const auto& [volt, millivolt] = units::kVoltages;
     if (volts > 1)
-        return {volts, NumberForm::Fixed3, "V"};
-    return {volts * 1000, NumberForm::Fixed3, "mV"};
+        return {volts, NumberForm::Fixed3, volt.text};
+    return {volts * 1000, NumberForm::Fixed3, millivolt.text};
 }
 
 Shown shownCurrent(double amperes) {
@@ -79,9 +81,11 @@ Shown shownCurrent(double amperes) {
 }
 
 TimesShown shownTimes(double tau, double chargingTime) {
+    const auto& [second, millisecond] = units::kTimes;
     if (chargingTime > 1)
-        return {{tau, NumberForm::Fixed3, "s"}, {chargingTime, NumberForm::Fixed3, "s"}};
-    return {{tau * 1000, NumberForm::Fixed3, "ms"}, {chargingTime * 1000, NumberForm::Fixed3, "ms"}};
+        return {{tau, NumberForm::Fixed3, second.text}, {chargingTime, NumberForm::Fixed3, second.text}};
+    return {{tau * 1000, NumberForm::Fixed3, millisecond.text},
+            {chargingTime * 1000, NumberForm::Fixed3, millisecond.text}};
 }
 
 bool inTimeConstants(std::string_view timeText) {

@@ -57,7 +57,9 @@ Shown shownVoltage(double volts);
 // sign stays.
 Shown shownCurrent(double amperes);
 
-// τ and 5τ share one unit: seconds when 5τ is above 1 s, else milliseconds.
+// τ and 5τ share one unit: seconds when 5τ is above 1 s, else milliseconds,
+// each the text of its item in units::kTimes, so that the time's unit list
+// can offer the unit τ was shown in.
 struct TimesShown {
     Shown tau;
     Shown chargingTime;

@@ -279,7 +279,7 @@ void TfDC::btCalcClick() {
     if (inTaus) {
         T = rc::timeConstants(timeText, regional::separators()) * Tau;
         // When cobUT is next shown it offers the unit τ was just shown in.
-        cobUT->setCurrentText(laUTau->text());
+        cobUT->setCurrentIndex(units::itemOf(units::kTimes, times.tau.unit));
     }
     const rc::AtTime at = rc::atTime(transient, T, charge);
     Vt = at.voltage;
