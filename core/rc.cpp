@@ -9,8 +9,6 @@
 namespace ferrovane::rc {
 namespace {
 
-constexpr std::string_view kTau = "\u03C4";
-
 // The text of the multiple. A "τ" between two parts of the text would join
 // them into one number ("1τ5" into 15), so such a text is no time at all.
 std::string withoutFirstTau(std::string_view timeText) {

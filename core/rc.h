@@ -12,8 +12,11 @@
 // unit lists are units::kVoltages, kResistances, kCapacitances and kTimes.
 namespace ferrovane::rc {
 
-// An input the calculation refuses, in the order the checks run. A value not
-// entered is -1 and fails its check like any other value of 0 or less.
+// The value of an input left empty; it fails its check like any other value
+// of 0 or less.
+inline constexpr double kNotEntered = -1;
+
+// An input the calculation refuses, in the order the checks run.
 enum class Field { Voltage, Resistance, Capacitance, Time };
 
 struct Rejection {
@@ -66,6 +69,9 @@ struct TimesShown {
 };
 
 TimesShown shownTimes(double tau, double chargingTime);
+
+// The time constant's sign, UTF-8, as the time box holds it.
+inline constexpr std::string_view kTau = "\u03C4";
 
 // A time is a multiple of τ when its text holds a "τ" anywhere.
 bool inTimeConstants(std::string_view timeText);
