@@ -199,10 +199,10 @@ void TfFerrovane::btCalcClick() {
         cobUPlatesCharge1->setCurrentIndex(ferrovane::units::itemOf(ferrovane::units::kCharges, charge.unit));
         design::setCaption(laUPlatesCharge1, texts::fromCore(charge.unit));
         edParam6->setText(mirrored(edParam5->text()));
-        design::setCaption(laUPlatesCharge2, cobUPlatesCharge1->currentText());
+        showPlate2Unit();
     } else {
         Voltage = ferrovane::voltageFromCharge(Charge1, Capacitance);
-        edParam7->setText(shown::number(ferrovane::shownVoltage(Voltage)));
+        shown::write(edParam7, laUParam7, ferrovane::shownVoltage(Voltage));
     }
 
     Energy = ferrovane::storedEnergy(Voltage, Capacitance);
@@ -210,7 +210,7 @@ void TfFerrovane::btCalcClick() {
 
     if (shape == ferrovane::CapacitorShape::ParallelPlates) {
         ElectricField = ferrovane::electricField(Voltage, PlatesDistance);
-        edParam9->setText(shown::number(ferrovane::shownField(ElectricField)));
+        shown::write(edParam9, laUParam9, ferrovane::shownField(ElectricField));
     }
 }
 
