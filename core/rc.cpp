@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/blanks.h"
-#include "core/units.h"
 
 namespace ferrovane::rc {
 namespace {
@@ -23,6 +22,12 @@ std::string withoutFirstTau(std::string_view timeText) {
 }
 
 }  // namespace
+
+double readInSI(std::string_view text, units::List list, int unitItem, const Separators& separators) {
+    if (text.empty())
+        return kNotEntered;
+    return units::inSI(list, unitItem, readDecimal(text, separators));
+}
 
 std::optional<Rejection> timeRejection(double time) {
     if (time < 0)

@@ -2,13 +2,14 @@
 
 #include "core/numbers.h"
 #include "core/shown.h"
+#include "core/units.h"
 
 #include <optional>
 #include <string_view>
 
 // A capacitor C charged from a DC source V through a resistor R, or
-// discharged through R: the checks, the transient and how each result is
-// shown. All values are in volts, ohms, farads, amperes and seconds; the
+// discharged through R: reading and checking its boxes, the transient and
+// how each result is shown. All values are in volts, ohms, farads, amperes and seconds; the
 // unit lists are units::kVoltages, kResistances, kCapacitances and kTimes.
 namespace ferrovane::rc {
 
@@ -18,6 +19,12 @@ inline constexpr double kNotEntered = -1;
 
 // An input the calculation refuses, in the order the checks run.
 enum class Field { Voltage, Resistance, Capacitance, Time };
+
+// The value of a box in SI units: kNotEntered for an empty text (no
+// characters; blanks are text), any other text read as a decimal number,
+// throwing Failure as readDecimal does, then scaled by the item unitItem of
+// the box's unit list (-1 for none, see units::inSI).
+double readInSI(std::string_view text, units::List list, int unitItem, const Separators& separators);
 
 struct Rejection {
     Field field;

@@ -95,7 +95,7 @@ void subscriptFirstZero(QLabel* label) {
 }
 
 double readInSI(const QLineEdit* box, const QComboBox* unit, units::List list) {
-    return units::inSI(list, unit->currentIndex(), regional::decimalIn(box));
+    return rc::readInSI(texts::toCore(box->text()), list, unit->currentIndex(), regional::separators());
 }
 
 QLineEdit* boxOf(const TfDC& window, rc::Field field) {
@@ -237,13 +237,11 @@ void TfDC::rbDischargeChange() {
 }
 
 void TfDC::btCalcClick() {
+    // What is read before a box that is no number stays read.
     VS = R = C = T = rc::kNotEntered;
-    if (!edVS->text().isEmpty())
-        VS = readInSI(edVS, cobUVS, units::kVoltages);
-    if (!edR->text().isEmpty())
-        R = readInSI(edR, cobUR, units::kResistances);
-    if (!edC->text().isEmpty())
-        C = readInSI(edC, cobUC, units::kCapacitances);
+    VS = readInSI(edVS, cobUVS, units::kVoltages);
+    R = readInSI(edR, cobUR, units::kResistances);
+    C = readInSI(edC, cobUC, units::kCapacitances);
     // A multiple of τ becomes a time only once τ is known; until then the
     // check sees the multiple itself, so that a negative one is refused
     // before any result is shown.
