@@ -1,6 +1,7 @@
 #include "app/handlers.h"
 
 #include "app/messages.h"
+#include "app/texts.h"
 #include "core/failure.h"
 
 #include <exception>
@@ -11,10 +12,9 @@ void reportFailure() noexcept {
     try {
         throw;
     } catch (const ferrovane::Failure& failure) {
-        const std::string& message = failure.message();
-        messages::unexpectedError(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+        messages::unexpectedError(texts::fromCore(failure.message()));
     } catch (const std::exception& failure) {
-        messages::unexpectedError(QString::fromUtf8(failure.what()));
+        messages::unexpectedError(texts::fromCore(failure.what()));
     } catch (...) {
         messages::unexpectedError(QStringLiteral("Unknown failure"));
     }

@@ -1,6 +1,5 @@
 #include "app/keyboard.h"
 
-#include "app/design.h"
 #include "app/rows.h"
 
 #include <QApplication>
@@ -71,8 +70,10 @@ protected:
         }
         if (event->type() != QEvent::KeyPress)
             return false;
+        // Only designed windows and their controls are watched (watch), so
+        // every key seen here is pressed in a designed window.
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (!widget || !design::isDesigned(widget->window()))
+        if (!widget)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
         // Tab reaches a radio group only through its selected button (Qt

@@ -1,5 +1,7 @@
 #include "app/regional.h"
 
+#include "app/texts.h"
+
 #include <QLineEdit>
 #include <QLocale>
 
@@ -10,32 +12,32 @@ const ferrovane::Separators& separators() {
         const QLocale locale = QLocale::system();
         ferrovane::Separators result;
         if (const QString decimal = locale.decimalPoint(); !decimal.isEmpty())
-            result.decimal = decimal.toStdString();
+            result.decimal = texts::toCore(decimal);
         if (const QString thousands = locale.groupSeparator(); !thousands.isEmpty())
-            result.thousands = thousands.toStdString();
+            result.thousands = texts::toCore(thousands);
         return result;
     }();
     return cached;
 }
 
 double decimalIn(const QLineEdit* box) {
-    return ferrovane::readDecimal(box->text().toStdString(), separators());
+    return ferrovane::readDecimal(texts::toCore(box->text()), separators());
 }
 
 int wholeIn(const QLineEdit* box) {
-    return ferrovane::readWhole(box->text().toStdString());
+    return ferrovane::readWhole(texts::toCore(box->text()));
 }
 
 QString fixed3(double value) {
-    return QString::fromStdString(ferrovane::writeFixed3(value, separators()));
+    return texts::fromCore(ferrovane::writeFixed3(value, separators()));
 }
 
 QString exponent4(double value) {
-    return QString::fromStdString(ferrovane::writeExponent4(value, separators()));
+    return texts::fromCore(ferrovane::writeExponent4(value, separators()));
 }
 
 QString general(double value) {
-    return QString::fromStdString(ferrovane::writeGeneral(value, separators()));
+    return texts::fromCore(ferrovane::writeGeneral(value, separators()));
 }
 
 }  // namespace regional

@@ -75,11 +75,7 @@ public:
     using QObject::QObject;
 
     static Watcher* instance() {
-        static Watcher* watcher = [] {
-            auto* created = new Watcher;
-            created->setParent(qApp);
-            return created;
-        }();
+        static Watcher* const watcher = new Watcher(qApp);
         return watcher;
     }
 

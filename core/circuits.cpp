@@ -1,5 +1,6 @@
 #include "core/circuits.h"
 
+#include "core/capacitance.h"
 #include "core/subscripts.h"
 #include "core/units.h"
 
@@ -42,14 +43,9 @@ double total(std::span<const double> capacitances, Connection connection) {
 }
 
 Shown shownTotal(double farads) {
-    // The scaled value is compared, not the farads, so that the shown number
-    // and the threshold agree to the last bit.
-    const auto& [micro, nano, pico] = units::kCapacitances;
-    if (const double value = farads * 1e6; value > 1)
-        return {value, NumberForm::Fixed3, micro.text};
-    if (const double value = farads * 1e9; value > 1)
-        return {value, NumberForm::Fixed3, nano.text};
-    return {farads * 1e12, NumberForm::Fixed3, pico.text};
+    Shown shown = shownCapacitance(farads);
+    shown.form = NumberForm::Fixed3;
+    return shown;
 }
 
 }  // namespace ferrovane::circuits

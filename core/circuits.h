@@ -49,9 +49,11 @@ enum class Connection { Parallel, Series };
 // too small for its reciprocal to be finite makes the total 0.
 double total(std::span<const double> capacitances, Connection connection);
 
-// In the fixed-3 form: microfarads when the total is above 1 µF, nanofarads
-// when above 1 nF, otherwise picofarads; a total of exactly 1 µF is shown as
-// 1000 nF. Nothing larger than microfarads is ever shown.
+// In the unit the main window shows a capacitance in (shownCapacitance):
+// microfarads when the total is above 1 µF, nanofarads when above 1 nF,
+// otherwise picofarads; a total of exactly 1 µF is shown as 1000 nF. Nothing
+// larger than microfarads is ever shown. Unlike the main window's, a total is
+// always in the fixed-3 form, however small.
 Shown shownTotal(double farads);
 
 }  // namespace ferrovane::circuits

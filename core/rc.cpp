@@ -8,8 +8,6 @@
 namespace ferrovane::rc {
 namespace {
 
-constexpr std::string_view kTau = "\u03C4";
-
 // The text of the multiple. A "τ" between two parts of the text would join
 // them into one number ("1τ5" into 15), so such a text is no time at all.
 std::string withoutFirstTau(std::string_view timeText) {
@@ -24,6 +22,12 @@ std::string withoutFirstTau(std::string_view timeText) {
 }
 
 }  // namespace
+
+double readInSI(std::string_view text, units::List list, int unitItem, const Separators& separators) {
+    if (text.empty())
+        return kNotEntered;
+    return units::inSI(list, unitItem, readDecimal(text, separators));
+}
 
 std::optional<Rejection> timeRejection(double time) {
     if (time < 0)
@@ -65,9 +69,10 @@ AtTime atTime(const Transient& transient, double time, bool charge) {
 }
 
 Shown shownVoltage(double volts) {
+    const auto& [volt, millivolt] = units::kVoltages;
     if (volts > 1)
-        return {volts, NumberForm::Fixed3, "V"};
-    return {volts * 1000, NumberForm::Fixed3, "mV"};
+        return {volts, NumberForm::Fixed3, volt.text};
+    return {volts * 1000, NumberForm::Fixed3, millivolt.text};
 }
 
 Shown shownCurrent(double amperes) {
@@ -79,9 +84,11 @@ Shown shownCurrent(double amperes) {
 }
 
 TimesShown shownTimes(double tau, double chargingTime) {
+    const auto& [second, millisecond] = units::kTimes;
     if (chargingTime > 1)
-        return {{tau, NumberForm::Fixed3, "s"}, {chargingTime, NumberForm::Fixed3, "s"}};
-    return {{tau * 1000, NumberForm::Fixed3, "ms"}, {chargingTime * 1000, NumberForm::Fixed3, "ms"}};
+        return {{tau, NumberForm::Fixed3, second.text}, {chargingTime, NumberForm::Fixed3, second.text}};
+    return {{tau * 1000, NumberForm::Fixed3, millisecond.text},
+            {chargingTime * 1000, NumberForm::Fixed3, millisecond.text}};
 }
 
 bool inTimeConstants(std::string_view timeText) {

@@ -2,19 +2,29 @@
 
 #include "core/numbers.h"
 #include "core/shown.h"
+#include "core/units.h"
 
 #include <optional>
 #include <string_view>
 
 // A capacitor C charged from a DC source V through a resistor R, or
-// discharged through R: the checks, the transient and how each result is
-// shown. All values are in volts, ohms, farads, amperes and seconds; the
+// discharged through R: reading and checking its boxes, the transient and
+// how each result is shown. All values are in volts, ohms, farads, amperes and seconds; the
 // unit lists are units::kVoltages, kResistances, kCapacitances and kTimes.
 namespace ferrovane::rc {
 
-// An input the calculation refuses, in the order the checks run. A value not
-// entered is -1 and fails its check like any other value of 0 or less.
+// The value of an input left empty; it fails its check like any other value
+// of 0 or less.
+inline constexpr double kNotEntered = -1;
+
+// An input the calculation refuses, in the order the checks run.
 enum class Field { Voltage, Resistance, Capacitance, Time };
+
+// The value of a box in SI units: kNotEntered for an empty text (no
+// characters; blanks are text), any other text read as a decimal number,
+// throwing Failure as readDecimal does, then scaled by the item unitItem of
+// the box's unit list (-1 for none, see units::inSI).
+double readInSI(std::string_view text, units::List list, int unitItem, const Separators& separators);
 
 struct Rejection {
     Field field;
@@ -57,13 +67,18 @@ Shown shownVoltage(double volts);
 // sign stays.
 Shown shownCurrent(double amperes);
 
-// τ and 5τ share one unit: seconds when 5τ is above 1 s, else milliseconds.
+// τ and 5τ share one unit: seconds when 5τ is above 1 s, else milliseconds,
+// each the text of its item in units::kTimes, so that the time's unit list
+// can offer the unit τ was shown in.
 struct TimesShown {
     Shown tau;
     Shown chargingTime;
 };
 
 TimesShown shownTimes(double tau, double chargingTime);
+
+// The time constant's sign, UTF-8, as the time box holds it.
+inline constexpr std::string_view kTau = "\u03C4";
 
 // A time is a multiple of τ when its text holds a "τ" anywhere.
 bool inTimeConstants(std::string_view timeText);

@@ -17,8 +17,6 @@ namespace {
 const Separators point{".", ","};
 const Separators comma{",", "."};
 
-constexpr double kNotEntered = -1;
-
 // Every result of the window is written in the fixed-3 form.
 std::string shown(const Shown& result) {
     EXPECT_EQ(result.form, NumberForm::Fixed3);
@@ -60,6 +58,50 @@ const FactorCase factors[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, UnitFactor, testing::ValuesIn(factors), caseName<FactorCase>);
+
+struct ReadingCase {
+    const char* name;
+    std::string text;
+    units::List list;
+    int item;
+    const Separators& separators;
+    double value;
+};
+
+void PrintTo(const ReadingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BoxReading : public testing::TestWithParam<ReadingCase> {};
+
+TEST_P(BoxReading, GivesTheBoxInSIUnits) {
+    const ReadingCase& c = GetParam();
+    EXPECT_EQ(readInSI(c.text, c.list, c.item, c.separators), c.value);
+}
+
+const ReadingCase readings[] = {
+    {"empty_is_not_entered", "", units::kResistances, 1, point, kNotEntered},
+    {"kiloohms", "4.7", units::kResistances, 1, point, 4700},
+    {"millivolts_with_a_decimal_comma", "1,5", units::kVoltages, 1, comma, 0.0015},
+    {"blanks_around_the_number", " 470 ", units::kCapacitances, 0, point, 470 * 1e-6},
+    {"no_unit_selected_is_as_typed", "3", units::kTimes, -1, point, 3},
+    // A typed -1 is read like any other value; only an empty box is not entered.
+    {"typed_minus_one", "-1", units::kVoltages, 0, point, -1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, BoxReading, testing::ValuesIn(readings), caseName<ReadingCase>);
+
+TEST(BoxReading, FailsOnATextThatIsNoNumberQuotingIt) {
+    for (const std::string text : {" ", "12 V", "1.5"}) {
+        std::string message = "(no failure)";
+        try {
+            readInSI(text, units::kVoltages, 0, comma);
+        } catch (const Failure& failure) {
+            message = failure.message();
+        }
+        EXPECT_EQ(message, "\"" + text + "\" is an invalid float");
+    }
+}
 
 struct CheckCase {
     const char* name;

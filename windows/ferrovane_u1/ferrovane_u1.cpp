@@ -41,7 +41,7 @@ ferrovane::CapacitorShape shapeOf(int mode) {
 }
 
 QString mirrored(const QString& plate1Text) {
-    return QString::fromStdString(ferrovane::mirroredCharge(plate1Text.toStdString()));
+    return texts::fromCore(ferrovane::mirroredCharge(texts::toCore(plate1Text)));
 }
 
 // The second plate's unit is the first plate's: the list's pick while the
@@ -197,10 +197,10 @@ void TfFerrovane::btCalcClick() {
         cobUPlatesCharge1->setCurrentIndex(ferrovane::units::itemOf(ferrovane::units::kCharges, charge.unit));
         design::setCaption(laUPlatesCharge1, texts::fromCore(charge.unit));
         edParam6->setText(mirrored(edParam5->text()));
-        design::setCaption(laUPlatesCharge2, cobUPlatesCharge1->currentText());
+        showPlate2Unit();
     } else {
         Voltage = ferrovane::voltageFromCharge(Charge1, Capacitance);
-        edParam7->setText(shown::number(ferrovane::shownVoltage(Voltage)));
+        shown::write(edParam7, laUParam7, ferrovane::shownVoltage(Voltage));
     }
 
     Energy = ferrovane::storedEnergy(Voltage, Capacitance);
@@ -208,7 +208,7 @@ void TfFerrovane::btCalcClick() {
 
     if (shape == ferrovane::CapacitorShape::ParallelPlates) {
         ElectricField = ferrovane::electricField(Voltage, PlatesDistance);
-        edParam9->setText(shown::number(ferrovane::shownField(ElectricField)));
+        shown::write(edParam9, laUParam9, ferrovane::shownField(ElectricField));
     }
 }
 
@@ -244,7 +244,7 @@ void ReadCapacitorInput(int Mode, const std::array<QLineEdit*, 10>& Edits, doubl
     ParamBoxes boxes(Edits);
     const bool typedVoltage = voltageTyped();
     if (const auto error = ferrovane::readCapacitorBoxes(shapeOf(Mode), typedVoltage, boxes, input)) {
-        Message = QString::fromStdString(error->message);
+        Message = texts::fromCore(error->message);
         messages::invalidData(Edits[error->focusRow], Message);
         return;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/circuits.h"
+
 #include <QDialog>
 
 #include <array>
@@ -10,7 +12,8 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-// The series/parallel window: the total capacitance of two to four capacitors. Shown modally; closing it only hides it.
+// The series/parallel window: the total capacitance of two to four
+// capacitors. Shown modally; closing it only hides it.
 class TfCircuits : public QDialog {
 public:
     explicit TfCircuits(QWidget* mainWindow);
@@ -41,12 +44,11 @@ public:
     // In farads, as the last "Calculate" left them. Row n is at n - 1; a
     // row whose box was empty holds ferrovane::circuits::kUnusedRow.
     double TotalCapacitance = 0;
-    std::array<double, 4> Capacitances{};
-    std::array<QLabel*, 4> laCapacitances{};
-    std::array<QLineEdit*, 4> edCapacitances{};
-    std::array<QComboBox*, 4> cobUCapacitances{};
+    std::array<double, ferrovane::circuits::kRowCount> Capacitances{};
+    std::array<QLabel*, ferrovane::circuits::kRowCount> laCapacitances{};
+    std::array<QLineEdit*, ferrovane::circuits::kRowCount> edCapacitances{};
+    std::array<QComboBox*, ferrovane::circuits::kRowCount> cobUCapacitances{};
 
-protected:
 private:
     void FormCreate();
     void btCalcClick();

@@ -9,6 +9,7 @@
 #include "app/shown.h"
 #include "app/texts.h"
 #include "core/rc.h"
+#include "core/subscripts.h"
 #include "core/units.h"
 
 #include <QComboBox>
@@ -88,15 +89,13 @@ constexpr rows::Row kRows[] = {
     {"edV", {"laUV"}},    {"edI", {"laUI"}},
 };
 
-const QString kTau = QStringLiteral("\u03C4");
-
 // The designed captions carry a plain "0" where the window shows a subscript.
 void subscriptFirstZero(QLabel* label) {
-    label->setText(texts::replacedFirst(label->text(), QStringLiteral("0"), QStringLiteral("\u2080")));
+    label->setText(texts::replacedFirst(label->text(), QStringLiteral("0"), texts::fromCore(ferrovane::Subscripts[0])));
 }
 
-double scaledReading(const QLineEdit* box, const QComboBox* unit, units::List list) {
-    return units::inSI(list, unit->currentIndex(), regional::decimalIn(box));
+double readInSI(const QLineEdit* box, const QComboBox* unit, units::List list) {
+    return rc::readInSI(texts::toCore(box->text()), list, unit->currentIndex(), regional::separators());
 }
 
 QLineEdit* boxOf(const TfDC& window, rc::Field field) {
@@ -218,7 +217,7 @@ void ClearFields(bool ClearInputs) {
 
 void TfDC::btTauClick() {
     edT->end(false);
-    edT->insert(kTau);
+    edT->insert(texts::fromCore(rc::kTau));
 }
 
 void TfDC::btClearClick() {
@@ -238,23 +237,20 @@ void TfDC::rbDischargeChange() {
 }
 
 void TfDC::btCalcClick() {
-    VS = R = C = T = -1;
-    if (!edVS->text().isEmpty())
-        VS = scaledReading(edVS, cobUVS, units::kVoltages);
-    if (!edR->text().isEmpty())
-        R = scaledReading(edR, cobUR, units::kResistances);
-    if (!edC->text().isEmpty())
-        C = scaledReading(edC, cobUC, units::kCapacitances);
+    // What is read before a box that is no number stays read.
+    VS = R = C = T = rc::kNotEntered;
+    VS = readInSI(edVS, cobUVS, units::kVoltages);
+    R = readInSI(edR, cobUR, units::kResistances);
+    C = readInSI(edC, cobUC, units::kCapacitances);
     // A multiple of τ becomes a time only once τ is known; until then the
     // check sees the multiple itself, so that a negative one is refused
     // before any result is shown.
-    const std::string timeText = edT->text().toStdString();
+    const std::string timeText = texts::toCore(edT->text());
     const bool timeEntered = !timeText.empty();
     const bool inTaus = rc::inTimeConstants(timeText);
     if (timeEntered) {
         cobUT->setVisible(!inTaus);
-        T = inTaus ? rc::timeConstantsToCheck(timeText, regional::separators())
-                   : scaledReading(edT, cobUT, units::kTimes);
+        T = inTaus ? rc::timeConstantsToCheck(timeText, regional::separators()) : readInSI(edT, cobUT, units::kTimes);
     }
     if (const auto rejection = rc::firstRejection(VS, R, C, timeEntered, T)) {
         refuse(*this, *rejection);
@@ -279,7 +275,7 @@ void TfDC::btCalcClick() {
     if (inTaus) {
         T = rc::timeConstants(timeText, regional::separators()) * Tau;
         // When cobUT is next shown it offers the unit τ was just shown in.
-        cobUT->setCurrentText(laUTau->text());
+        cobUT->setCurrentIndex(units::itemOf(units::kTimes, times.tau.unit));
     }
     const rc::AtTime at = rc::atTime(transient, T, charge);
     Vt = at.voltage;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/rc.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -8,8 +10,8 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-// The charge/discharge window: a capacitor charged or discharged through a resistor. Shown modally; closing it only
-// hides it.
+// The charge/discharge window: a capacitor charged or discharged through a
+// resistor. Shown modally; closing it only hides it.
 class TfDC : public QDialog {
 public:
     explicit TfDC(QWidget* mainWindow);
@@ -52,15 +54,15 @@ public:
     QPushButton* btClose = nullptr;
 
     // The calculation's working values, in volts, ohms, farads, amperes and
-    // seconds; -1 stands for a value not entered.
-    double VS = -1;
-    double R = -1;
-    double C = -1;
+    // seconds; an input left empty holds ferrovane::rc::kNotEntered.
+    double VS = ferrovane::rc::kNotEntered;
+    double R = ferrovane::rc::kNotEntered;
+    double C = ferrovane::rc::kNotEntered;
     double V0 = 0;
     double I0 = 0;
     double Tau = 0;
     double TCharge = 0;
-    double T = -1;
+    double T = ferrovane::rc::kNotEntered;
     double Vt = 0;
     double It = 0;
 
