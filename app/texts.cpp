@@ -1,5 +1,7 @@
 #include "app/texts.h"
 
+#include "core/subscripts.h"
+
 namespace texts {
 
 QString fromCore(std::string_view utf8) {
@@ -10,10 +12,12 @@ std::string toCore(const QString& text) {
     return text.toStdString();
 }
 
-QString replacedFirst(QString caption, const QString& from, const QString& to) {
-    if (const qsizetype at = caption.indexOf(from); at >= 0)
-        caption.replace(at, from.size(), to);
-    return caption;
+QString withSubscript(const QString& caption, const QString& symbol, int digit) {
+    const QString plain = symbol + QString::number(digit);
+    QString result = caption;
+    if (const qsizetype at = result.indexOf(plain); at >= 0)
+        result.replace(at, plain.size(), symbol + fromCore(ferrovane::Subscripts.at(digit)));
+    return result;
 }
 
 }  // namespace texts

@@ -14,8 +14,10 @@ QString fromCore(std::string_view utf8);
 // A Qt text as the core takes it, in UTF-8.
 std::string toCore(const QString& text);
 
-// caption with its first occurrence of from, matched exactly, replaced by
-// to; the caption unchanged when it holds none.
-QString replacedFirst(QString caption, const QString& from, const QString& to);
+// caption with the first symbol followed by the digit written as a
+// subscript: ("Charge plate 1 (Q1)", u"Q", 1) gives "… (Q₁)".
+// An empty symbol subscripts the digit's first occurrence. The caption is
+// unchanged when it holds no such pair.
+QString withSubscript(const QString& caption, const QString& symbol, int digit);
 
 }  // namespace texts

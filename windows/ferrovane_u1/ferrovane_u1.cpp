@@ -122,13 +122,8 @@ void TfFerrovane::FormCreate() {
     laParams = {laParam0, laParam1, laParam2, laParam3, laParam4, laParam5, laParam6, laParam7, laParam8, laParam9};
     laUParams = {nullptr, nullptr, nullptr, nullptr, laUParam4, nullptr, nullptr, laUParam7, laUParam8, laUParam9};
 
-    // The alternative controls already lie over the ones they replace: the
-    // window was built from a design with the overlays applied (kOverlays in
-    // ferrovane_u1_design.cpp).
-
     for (auto [label, digit] : {std::pair{laParam5, 1}, std::pair{laParam6, 2}})
-        design::setCaption(label, texts::replacedFirst(label->text(), u'Q' + QString::number(digit),
-                                                       u'Q' + texts::fromCore(Subscripts[digit])));
+        design::setCaption(label, texts::withSubscript(label->text(), QStringLiteral("Q"), digit));
 
     // A materials file that cannot be read ends FormCreate here, and the
     // window stays as designed.

@@ -19,9 +19,6 @@ using ferrovane::circuits::Connection;
 using ferrovane::units::kCapacitances;
 using ferrovane::units::kLines;
 
-// Row n's subscript digit is at n - 1.
-constexpr const char* RowSubscripts[] = {"\u2081", "\u2082", "\u2083", "\u2084"};
-
 const design::Frame kFrame{"Ferrovane",
                            {303, 171},
                            {929, 306},
@@ -75,7 +72,6 @@ TfCircuits::TfCircuits(QWidget* mainWindow) : QDialog(mainWindow) {
     fCircuits = this;
     design::build(*this, *this, kFrame, kControls);
     rows::set(*this, kRows);
-    // Out of the tab order, but a click still focuses them.
 
     connect(btCalc, &QPushButton::clicked, this, handlers::handler([this] { btCalcClick(); }));
     connect(btClear, &QPushButton::clicked, this, handlers::handler([this] { btClearClick(); }));
@@ -96,8 +92,7 @@ void TfCircuits::FormCreate() {
     edCapacitances = {edCapacitance1, edCapacitance2, edCapacitance3, edCapacitance4};
     cobUCapacitances = {cobUCapacitance1, cobUCapacitance2, cobUCapacitance3, cobUCapacitance4};
     for (std::size_t i = 0; i < laCapacitances.size(); ++i)
-        laCapacitances[i]->setText(texts::replacedFirst(laCapacitances[i]->text(), QString::number(i + 1),
-                                                        QString::fromUtf8(RowSubscripts[i])));
+        laCapacitances[i]->setText(texts::withSubscript(laCapacitances[i]->text(), QString(), int(i) + 1));
 }
 
 void TfCircuits::btCalcClick() {

@@ -91,7 +91,7 @@ constexpr rows::Row kRows[] = {
 
 // The designed captions carry a plain "0" where the window shows a subscript.
 void subscriptFirstZero(QLabel* label) {
-    label->setText(texts::replacedFirst(label->text(), QStringLiteral("0"), texts::fromCore(ferrovane::Subscripts[0])));
+    label->setText(texts::withSubscript(label->text(), QString(), 0));
 }
 
 double readInSI(const QLineEdit* box, const QComboBox* unit, units::List list) {
