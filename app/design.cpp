@@ -218,10 +218,6 @@ private:
 
 }  // namespace
 
-bool isDesigned(const QWidget* window) {
-    return window->property(kClientSize).isValid();
-}
-
 double scaleOf(const QWidget* window) {
     const QScreen* screen = window->screen();
     return screen ? screen->logicalDotsPerInchY() / 120.0 : 0.8;

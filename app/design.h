@@ -58,9 +58,6 @@ struct Frame {
     Qt::WindowFlags kind;  // window type and title-bar buttons
 };
 
-// Whether the window was built from a design.
-bool isDesigned(const QWidget* window);
-
 // Design units to pixels of the window's current screen: 0.8 at 96 dpi.
 double scaleOf(const QWidget* window);
 

@@ -23,11 +23,6 @@ QComboBox* listOpenedFrom(const QWidget* control) {
     return qobject_cast<QComboBox*>(control->property(kOpensList).value<QObject*>());
 }
 
-// The keypad's arrows are arrows too.
-Qt::KeyboardModifiers modifiersOf(const QKeyEvent* key) {
-    return key->modifiers() & ~Qt::KeypadModifier;
-}
-
 bool opensAList(const QKeyEvent* key) {
     return (key->key() == Qt::Key_F4 && modifiersOf(key) == Qt::NoModifier) ||
            (key->key() == Qt::Key_Down && modifiersOf(key) == Qt::AltModifier);
@@ -110,6 +105,10 @@ void watch(QWidget* window) {
 
 void opensList(QWidget* control, QComboBox* list) {
     control->setProperty(kOpensList, QVariant::fromValue(static_cast<QObject*>(list)));
+}
+
+Qt::KeyboardModifiers modifiersOf(const QKeyEvent* key) {
+    return key->modifiers() & ~Qt::KeypadModifier;
 }
 
 }  // namespace keyboard

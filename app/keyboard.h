@@ -1,6 +1,9 @@
 #pragma once
 
+#include <Qt>
+
 class QComboBox;
+class QKeyEvent;
 class QWidget;
 
 // The keyboard rules every designed window keeps, in one place for all of
@@ -19,5 +22,8 @@ void watch(QWidget* window);
 
 // Lets control open list with the keys, as a box opens its unit list.
 void opensList(QWidget* control, QComboBox* list);
+
+// The key's modifiers, the keypad's left out: its arrows are arrows too.
+Qt::KeyboardModifiers modifiersOf(const QKeyEvent* key);
 
 }  // namespace keyboard

@@ -2,6 +2,7 @@
 
 #include "app/first_show.h"
 #include "app/handlers.h"
+#include "app/texts.h"
 #include "core/failure.h"
 #include "core/jpeg.h"
 #include "core/regular_file.h"
@@ -63,7 +64,7 @@ std::string tooLarge(const std::string& name) {
 }
 
 std::vector<std::uint8_t> readFile(const QString& fileName) {
-    const std::string name = fileName.toStdString();
+    const std::string name = texts::toCore(fileName);
     ferrovane::RegularFile file(QFile::encodeName(fileName).toStdString(),
                                 [&name](int) { return "Unable to open file \"" + name + "\""; });
     if (file.size() > kMaxFileSize)
@@ -86,7 +87,7 @@ std::vector<std::uint8_t> readFile(const QString& fileName) {
 QByteArray readBuiltIn(const QString& resource) {
     QFile file(resource);
     if (!file.open(QIODevice::ReadOnly))
-        throw ferrovane::Failure("Unable to open file \"" + resource.toStdString() + "\"");
+        throw ferrovane::Failure("Unable to open file \"" + texts::toCore(resource) + "\"");
     return file.readAll();
 }
 
@@ -116,7 +117,7 @@ ferrovane::PixelSize visibleIn(const QLabel* box) {
 void checkExtension(const QString& fileName) {
     const QString extension = QFileInfo(fileName).suffix().toLower();
     if (extension != u"jpg" && extension != u"jpeg" && extension != u"jpe" && extension != u"jfif")
-        throw ferrovane::Failure("Unknown picture extension (." + extension.toStdString() + ")");
+        throw ferrovane::Failure("Unknown picture extension (." + texts::toCore(extension) + ")");
 }
 
 QImage decode(std::span<const std::uint8_t> bytes, ferrovane::PixelSize visible) {

@@ -3,6 +3,8 @@
 #include "app/design.h"
 #include "app/first_show.h"
 #include "app/handlers.h"
+#include "app/keyboard.h"
+#include "app/texts.h"
 #include "core/help_text.h"
 #include "windows/ferrovane_u4/help_font.h"
 
@@ -32,7 +34,7 @@ const design::Control<TfHelp> kControls[] = {
 
 // The scrolling of the text that a key asks for, if any.
 std::optional<QAbstractSlider::SliderAction> scrollingOf(const QKeyEvent* key) {
-    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    const Qt::KeyboardModifiers modifiers = keyboard::modifiersOf(key);
     if (modifiers == Qt::NoModifier)
         switch (key->key()) {
             case Qt::Key_Up:
@@ -78,8 +80,8 @@ TfHelp::TfHelp(QWidget* mainWindow) : QDialog(mainWindow) {
 }
 
 void TfHelp::FormCreate() {
-    const std::string stored = design::plainText(Memo1).toStdString();
-    design::setPlainText(Memo1, QString::fromStdString(ferrovane::rewriteHelpFormulas(stored)));
+    const std::string stored = texts::toCore(design::plainText(Memo1));
+    design::setPlainText(Memo1, texts::fromCore(ferrovane::rewriteHelpFormulas(stored)));
 }
 
 // The text is out of the tab order, so the focus is on "Close" or nowhere:

@@ -6,7 +6,8 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-// The help window with the formulas. Not modal; the main window's "Help" shows and hides it, closing it only hides it.
+// The help window with the formulas. Not modal; the main window's "Help"
+// shows and hides it, closing it only hides it.
 class TfHelp : public QDialog {
 public:
     explicit TfHelp(QWidget* mainWindow);
