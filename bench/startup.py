@@ -30,7 +30,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 from plain_desktop import PlainDesktop, TopLevels  # noqa: E402
-from Xlib import X, display, error  # noqa: E402
+from Xlib import X, error  # noqa: E402
 from Xlib.ext import damage  # noqa: E402
 
 IDLE_SECONDS = 2.0
@@ -95,37 +95,25 @@ def settle(pid, timeout=10.0):
     raise Failure("the program did not go quiet within %.0f s" % timeout)
 
 
-class Frames:
+class Frames(TopLevels):
     """Sees the top-level window named Ferrovane map and its area drawn, on a
     connection of its own that selects both before the program starts, so
     that no drawing comes before the watch."""
 
     def __init__(self, display_name):
-        self.display = display.Display(display_name)
-        self.root = self.display.screen().root
-        self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        super().__init__(display_name)
         self._damage_event = self.display.query_extension("DAMAGE").first_event + damage.DamageNotifyCode
         self.display.damage_query_version()
         self._damage = self.root.damage_create(damage.DamageReportRawRectangles)
-        self._net_name = self.display.intern_atom("_NET_WM_NAME")
-        self._utf8 = self.display.intern_atom("UTF8_STRING")
         self.display.sync()
 
-    def close_connection(self):
-        self.display.close()
-
-    def forget(self):
-        while self.display.pending_events():
-            self.display.next_event()
-
     def _named(self, window):
+        if self.name(window) != "Ferrovane":
+            return None
         try:
-            text = window.get_full_text_property(self._net_name, self._utf8) or window.get_wm_name()
-            geometry = window.get_geometry()
+            return window.get_geometry()
         except error.BadWindow:
             return None
-        name = text.decode() if isinstance(text, bytes) else text
-        return geometry if name == "Ferrovane" else None
 
     def wait(self, timeout=20):
         """(map time, first complete frame time) in monotonic ns, or (None,
