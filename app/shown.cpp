@@ -8,11 +8,14 @@
 #include <QLineEdit>
 
 namespace shown {
+namespace {
 
 QString number(const ferrovane::Shown& result) {
     return result.form == ferrovane::NumberForm::Exponent4 ? regional::exponent4(result.value)
                                                            : regional::fixed3(result.value);
 }
+
+}  // namespace
 
 void write(QLineEdit* box, QLabel* unit, const ferrovane::Shown& result) {
     box->setText(number(result));

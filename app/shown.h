@@ -11,8 +11,6 @@ class QLineEdit;
 // core chose, with the user's separators, and the unit in its label.
 namespace shown {
 
-QString number(const ferrovane::Shown& result);
-
 // The number into box and the unit into the caption of unit.
 void write(QLineEdit* box, QLabel* unit, const ferrovane::Shown& result);
 

@@ -188,9 +188,8 @@ void TfFerrovane::btCalcClick() {
         Charge1 = ferrovane::plateCharge(Voltage, Capacitance);
         Charge2 = -Charge1;
         const ferrovane::Shown charge = ferrovane::shownCharge(Charge1);
-        edParam5->setText(shown::number(charge));
+        shown::write(edParam5, laUPlatesCharge1, charge);
         cobUPlatesCharge1->setCurrentIndex(ferrovane::units::itemOf(ferrovane::units::kCharges, charge.unit));
-        design::setCaption(laUPlatesCharge1, texts::fromCore(charge.unit));
         edParam6->setText(mirrored(edParam5->text()));
         showPlate2Unit();
     } else {
