@@ -7,9 +7,9 @@ class QLabel;
 
 // Picture boxes are QLabels showing a picture at its own size (in the
 // screen's pixels) from the top-left corner, cut off at the box's edges. At
-// 96 dpi a box is 0.8 of its design size, so every picture keeps its whole drawing in its top-left 80 %
-// and loses only plain background there; it is never resampled, which would
-// blur its thin lines and small labels.
+// 96 dpi a box is 0.8 of its design size, so every picture keeps its whole
+// drawing in its top-left 80 % and loses only plain background there; it is
+// never resampled, which would blur its thin lines and small labels.
 namespace picture {
 
 // Loads a picture file named without folder from the working directory,
