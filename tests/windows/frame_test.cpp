@@ -29,6 +29,7 @@
 
 #include <cmath>
 #include <memory>
+#include <new>
 #include <utility>
 
 namespace {
@@ -98,6 +99,7 @@ private slots:
     void unexpectedErrorKeepsWhatTheHandlerChanged_data();
     void unexpectedErrorKeepsWhatTheHandlerChanged();
     void escapeAnswersTheUnexpectedErrorBoxWithOk();
+    void outOfMemoryIsSaidInWords();
     void unexpectedErrorShowsEveryCharacter_data();
     void unexpectedErrorShowsEveryCharacter();
     void longQuotedTextIsCutToFitTheScreen_data();
@@ -156,6 +158,14 @@ void FrameTest::escapeAnswersTheUnexpectedErrorBoxWithOk() {
     // A message that already ends in a full stop gets no second one.
     handlers::runHandler([] { throw ferrovane::Failure("Premature end of file."); });
     QCOMPARE(watch_.last().text, QStringLiteral("Premature end of file.") + kUnexpectedTail);
+}
+
+// What an allocation that fails throws reaches the box as words, not as
+// the run time's name for it.
+void FrameTest::outOfMemoryIsSaidInWords() {
+    watch_.expect(QStringLiteral("OK"));
+    handlers::runHandler([] { throw std::bad_alloc(); });
+    QCOMPARE(watch_.last().text, QStringLiteral("Out of memory.") + kUnexpectedTail);
 }
 
 void FrameTest::unexpectedErrorShowsEveryCharacter_data() {
