@@ -32,7 +32,7 @@ SHOWN_WITHIN_S = 20
 # window show, on a busy machine.
 LATER_BY_AT_MOST_S = 2
 # A line of the materials file: one material.
-MATERIAL = b"Vacuum" + b" " * 29 + b"NM   1.00000\r\n"
+MATERIAL = b"Vacuum" + b" " * 29 + b"NM  1.00000\r\n"
 
 
 def with_huge_header(picture):
