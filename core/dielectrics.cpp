@@ -22,9 +22,9 @@ constexpr std::size_t constantWidth = 8;
 // a line of any length costs no more memory than a short one.
 constexpr std::size_t usedWidth = constantStart + constantWidth;
 constexpr char ctrlZ = 26;
-// A material takes a line of some 47 bytes: 1 MiB holds over 22,000 of them,
-// some 500 times the shipped list and far more than a list can offer to pick
-// from. A larger file is no list of materials and is refused before it is
+// A material takes a line of 47 or 48 bytes: 1 MiB holds some 22,000 of
+// them, 500 times the shipped list and far more than a list can offer to
+// pick from. A larger file is no list of materials and is refused before it is
 // read, so that it neither holds up the start nor fills the memory.
 constexpr std::uint64_t kMaxFileMebibytes = 1;
 constexpr int hundredThousandths = 100000;
