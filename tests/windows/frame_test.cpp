@@ -7,6 +7,7 @@
 #include "app/regional.h"
 #include "core/failure.h"
 #include "deadline.h"
+#include "memory/many_scans.h"
 #include "windows/drawn_list.h"
 #include "windows/localised.h"
 #include "windows/message_watch.h"
@@ -31,6 +32,7 @@
 #include <memory>
 #include <new>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -291,6 +293,11 @@ void FrameTest::pictureFailuresKeepTheOldPicture_data() {
     QTest::newRow("first 1500 bytes") << plates.left(1500) << -1 << "Premature end of JPEG file";
     QTest::newRow("first 3072 bytes") << plates.left(3072) << -1 << "Premature end of JPEG file";
     QTest::newRow("header claims 8192x8192") << withFrameOf(plates, 8192) << -1 << "Picture too large (8192x8192)";
+    // Each scan would take the decoder over the whole picture again.
+    const std::vector<std::uint8_t> scans = pictureOfScans(1024, 87000);
+    QTest::newRow("1024x1024 in 87,000 scans")
+        << QByteArray(reinterpret_cast<const char*>(scans.data()), qsizetype(scans.size())) << -1
+        << "Picture has too many scans (more than 100)";
     QTest::newRow("over 1 MiB") << plates + QByteArray(1 << 20, '\0') << -1
                                 << "\"plates.jpg\" is too large for a picture (more than 1 MiB)";
     QTest::newRow("sparse file of 1 GiB")
