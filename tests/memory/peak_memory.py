@@ -15,7 +15,7 @@ materials file of 200,000 materials and a sparse one of 10 GiB, and as
 program decodes) whose last scan comes 87,000 times. Each is refused in the
 unexpected-error box, and the main window shows at most a few seconds later
 than at a start with the same box, at the same peak memory as above; for
-the picture, as above or as with the same picture in its four scans.
+the picture, plus what the same picture in its four scans takes.
 Usage: peak_memory.py PROGRAM DATA_FOLDER PICTURE_WRITER
 (PICTURE_WRITER: write_many_scans, which writes such a picture)
 """
@@ -139,7 +139,8 @@ def refused_beyond_any_real_file(binary, data, env, picture_writer, normal, boxe
     the box, in KiB, with the seconds until their main window."""
     allowed_kib = max(normal["peak"], boxed["peak"])
     # Decoding a progressive picture of 1024 x 1024 takes memory of its own,
-    # whatever its scans.
+    # whatever its scans, on top of the box's (under AddressSanitizer, which
+    # holds freed memory back, the two add up).
     shown = {}
     same_picture = run(binary, data, "plates.jpg of 1024x1024 in 4 scans", env, picture_writer, shown)
     if same_picture is None:
@@ -150,7 +151,8 @@ def refused_beyond_any_real_file(binary, data, env, picture_writer, normal, boxe
     failed = 0
     for case, allowed in (("materials file of 200,000 materials", allowed_kib),
                           ("materials file sparse, of 10 GiB", allowed_kib),
-                          ("plates.jpg of 1024x1024 in 87,000 scans", max(allowed_kib, same_picture))):
+                          ("plates.jpg of 1024x1024 in 87,000 scans",
+                           allowed_kib + max(0, same_picture - normal["peak"]))):
         timed = {}
         peak = run(binary, data, case, env, picture_writer, timed)
         if peak is None:
