@@ -5,6 +5,7 @@
 #include "core/failure.h"
 
 #include <exception>
+#include <new>
 
 namespace handlers {
 
@@ -13,6 +14,10 @@ void reportFailure() noexcept {
         throw;
     } catch (const ferrovane::Failure& failure) {
         messages::unexpectedError(texts::fromCore(failure.message()));
+    } catch (const std::bad_alloc&) {
+        // Said in words, not as the run time's name for it; what the failed
+        // handler had taken is given back by now.
+        messages::unexpectedError(QStringLiteral("Out of memory"));
     } catch (const std::exception& failure) {
         messages::unexpectedError(texts::fromCore(failure.what()));
     } catch (...) {

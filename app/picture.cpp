@@ -57,28 +57,22 @@ QString descriptionOf(const QString& name) {
 // show on a 288-dpi screen (586 x 468 pixels) is 0.8 MiB, and a JPEG is
 // smaller than that. A larger file is no picture of the program and is
 // refused before it is read.
-constexpr std::uint64_t kMaxFileSize = 1 << 20;
-
-std::string tooLarge(const std::string& name) {
-    return "\"" + name + "\" is too large for a picture (more than 1 MiB)";
-}
+constexpr ferrovane::SizeLimit kMaxFileSize{1, "a picture"};
 
 std::vector<std::uint8_t> readFile(const QString& fileName) {
     const std::string name = texts::toCore(fileName);
-    ferrovane::RegularFile file(QFile::encodeName(fileName).toStdString(),
-                                [&name](int) { return "Unable to open file \"" + name + "\""; });
-    if (file.size() > kMaxFileSize)
-        throw ferrovane::Failure(tooLarge(name));
+    ferrovane::RegularFile file(
+        QFile::encodeName(fileName).toStdString(), [&name](int) { return "Unable to open file \"" + name + "\""; },
+        kMaxFileSize);
     // The size is only what the file had when it was opened: it may grow, or
-    // be a file of the system that says 0 and gives more.
+    // be a file of the system that says 0 and gives more, until the limit.
     std::vector<std::uint8_t> bytes(file.size() + 1);
     std::size_t filled = 0;
     while (std::size_t count = file.read(reinterpret_cast<char*>(bytes.data()) + filled, bytes.size() - filled)) {
         filled += count;
-        if (filled > kMaxFileSize)
-            throw ferrovane::Failure(tooLarge(name));
+        // One byte beyond the limit is enough to read past it.
         if (filled == bytes.size())
-            bytes.resize(std::min<std::size_t>(bytes.size() * 2, kMaxFileSize + 1));
+            bytes.resize(std::min<std::size_t>(bytes.size() * 2, (kMaxFileSize.mebibytes << 20) + 1));
     }
     bytes.resize(filled);
     return bytes;

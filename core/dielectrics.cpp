@@ -1,6 +1,7 @@
 #include "core/dielectrics.h"
 
 #include <cerrno>
+#include <cstdint>
 
 #include "core/blanks.h"
 #include "core/failure.h"
@@ -21,6 +22,11 @@ constexpr std::size_t constantWidth = 8;
 // a line of any length costs no more memory than a short one.
 constexpr std::size_t usedWidth = constantStart + constantWidth;
 constexpr char ctrlZ = 26;
+// A material takes a line of 47 or 48 bytes: 1 MiB holds some 22,000 of
+// them, 500 times the shipped list and far more than a list can offer to
+// pick from. A larger file is no list of materials and is refused before it is
+// read, so that it neither holds up the start nor fills the memory.
+constexpr std::uint64_t kMaxFileMebibytes = 1;
 constexpr int hundredThousandths = 100000;
 
 // A line shorter than a field gives the field's bytes that exist, maybe none.
@@ -98,7 +104,8 @@ void readDielectricRecords(TDielectrics& Dielectrics, const ByteReader& read) {
 void ReadDielectrics(TDielectrics& Dielectrics, const std::string& fileName) {
     Dielectrics.clear();
     RegularFile file(fileName,
-                     [](int code) { return code == ENOENT || code == 0 ? "File not found" : systemText(code); });
+                     [](int code) { return code == ENOENT || code == 0 ? "File not found" : systemText(code); },
+                     {kMaxFileMebibytes, "a materials file"});
     readDielectricRecords(Dielectrics, [&file](char* buffer, std::size_t size) { return file.read(buffer, size); });
 }
 

@@ -30,7 +30,9 @@ using TDielectrics = std::vector<TDielectric>;
 //
 // Throws Failure with "File not found", the C library's text for any other
 // failure to open or read, "\"<fileName>\" is not a regular file" at once
-// for a folder, a pipe or a device, or "\"<field>\" is an invalid integer"
+// for a folder, a pipe or a device, "\"<fileName>\" is too large for a
+// materials file (more than 1 MiB)" before reading a larger file, or once
+// more was read from one that grew, or "\"<field>\" is an invalid integer"
 // for a constant that does not read. Dielectrics is emptied first and then grows
 // line by line, so it keeps what was read before a failure, including the
 // failing line's entry with its name, its code and a Kappa of 0.

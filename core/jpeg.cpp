@@ -48,14 +48,33 @@ void keepFirstWarning(j_common_ptr info, int level) {
 // reserved for it.
 constexpr unsigned long long kMaxPixels = 1ULL << 20;
 
+// Real progressive pictures have some ten scans. The decoder goes over the
+// whole picture for each one, however few bytes it takes, so a picture of
+// scans beyond any encoder's would hold the program for seconds; it is
+// refused as soon as its first scan too many begins.
+constexpr int kMaxScans = 100;
+
+// Called by the decoder before each step of its reading, also between the
+// scans it reads for a progressive picture before its first row.
+void refuseTooManyScans(j_common_ptr info) {
+    if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number <= kMaxScans)
+        return;
+    auto* errors = reinterpret_cast<ErrorManager*>(info->err);
+    std::snprintf(errors->message, sizeof errors->message, "Picture has too many scans (more than %d)", kMaxScans);
+    std::longjmp(errors->escape, 1);
+}
+
 // setjmp sits in a function whose own locals never change after it, so
 // nothing read after the jump is indeterminate; all state lives in the
 // caller's objects.
-bool decodeInto(jpeg_decompress_struct& info, ErrorManager& errors, std::span<const std::uint8_t> data,
-                PixelSize visible, RgbImage& image, std::vector<std::uint8_t>& row) {
+bool decodeInto(jpeg_decompress_struct& info, ErrorManager& errors, jpeg_progress_mgr& progress,
+                std::span<const std::uint8_t> data, PixelSize visible, RgbImage& image,
+                std::vector<std::uint8_t>& row) {
     if (setjmp(errors.escape))
         return false;
     jpeg_create_decompress(&info);
+    // Creating the decoder clears all but its error manager.
+    info.progress = &progress;
     // libjpeg-turbo 2.1 takes a non-const buffer but only reads it.
     jpeg_mem_src(&info, const_cast<unsigned char*>(data.data()), static_cast<unsigned long>(data.size()));
     jpeg_read_header(&info, TRUE);
@@ -111,10 +130,12 @@ RgbImage decodeJpeg(std::span<const std::uint8_t> data, PixelSize visible) {
     info.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = exitWithMessage;
     errors.base.emit_message = keepFirstWarning;
+    jpeg_progress_mgr progress{};
+    progress.progress_monitor = refuseTooManyScans;
 
     RgbImage image;
     std::vector<std::uint8_t> row;
-    const bool decoded = decodeInto(info, errors, data, visible, image, row);
+    const bool decoded = decodeInto(info, errors, progress, data, visible, image, row);
     jpeg_destroy_decompress(&info);
     if (!decoded)
         throw Failure(errors.message);

@@ -27,7 +27,8 @@ struct PixelSize {
 // decoded, and also when the decoder warns (a truncated file, corrupt data),
 // since then the picture could only be decoded in part; and
 // "Picture too large (WxH)" when the header claims more than a million
-// pixels, far beyond any picture of the program.
+// pixels, far beyond any picture of the program, and "Picture has too many
+// scans (more than 100)" once a progressive picture begins its 101st scan.
 RgbImage decodeJpeg(std::span<const std::uint8_t> data, PixelSize visible = {});
 
 }  // namespace ferrovane

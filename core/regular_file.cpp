@@ -11,7 +11,10 @@
 
 namespace ferrovane {
 
-RegularFile::RegularFile(const std::string& name, const OpenFailure& openFailure) {
+RegularFile::RegularFile(const std::string& name, const OpenFailure& openFailure, SizeLimit limit)
+    : maxSize_(limit.mebibytes << 20),
+      tooLarge_("\"" + name + "\" is too large for " + limit.kind + " (more than " + std::to_string(limit.mebibytes) +
+                " MiB)") {
     // O_NONBLOCK makes a named pipe without writer open at once; on a
     // regular file it changes nothing.
     descriptor_ = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -28,6 +31,10 @@ RegularFile::RegularFile(const std::string& name, const OpenFailure& openFailure
         throw Failure("\"" + name + "\" is not a regular file");
     }
     size_ = static_cast<std::uint64_t>(status.st_size);
+    if (size_ > maxSize_) {
+        ::close(descriptor_);
+        throw Failure(tooLarge_);
+    }
 }
 
 RegularFile::~RegularFile() {
@@ -37,8 +44,12 @@ RegularFile::~RegularFile() {
 std::size_t RegularFile::read(char* buffer, std::size_t size) {
     for (;;) {
         const ssize_t count = ::read(descriptor_, buffer, size);
-        if (count >= 0)
+        if (count >= 0) {
+            read_ += static_cast<std::uint64_t>(count);
+            if (read_ > maxSize_)
+                throw Failure(tooLarge_);
             return static_cast<std::size_t>(count);
+        }
         if (errno != EINTR)
             throw Failure(systemText(errno));
     }

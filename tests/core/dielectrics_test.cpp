@@ -6,6 +6,8 @@
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -362,6 +364,51 @@ TEST_F(ReadDielectricsFile, WhatIsNotARegularFileIsRefusedAtOnce) {
         Deadline deadline(10);
         EXPECT_EQ(failureOf([&] { ReadDielectrics(dielectrics, path.string()); }),
                   "\"" + path.string() + "\" is not a regular file");
+        EXPECT_TRUE(dielectrics.empty());
+    }
+}
+
+// A file far beyond any list of materials (the shipped one has 41 lines)
+// is refused before it is read, or as soon as reading passes 1 MiB where
+// its size says less, so that it neither holds the start up nor fills the
+// memory.
+TEST_F(ReadDielectricsFile, FileOfMoreThanAMebibyteIsRefusedAtOnce) {
+    const std::string line = water + "\n";
+    std::string mebibyte;
+    while (mebibyte.size() + line.size() <= (1 << 20))
+        mebibyte += line;
+    const std::size_t materials = mebibyte.size() / line.size();
+    mebibyte.resize(1 << 20, '\n');
+    const auto sparse = [&](const std::string& start, std::uintmax_t size, const std::string& name) {
+        const std::string path = write(start, name);
+        std::filesystem::resize_file(path, size);
+        return path;
+    };
+
+    TDielectrics dielectrics;
+    ReadDielectrics(dielectrics, write(mebibyte));
+    EXPECT_EQ(dielectrics.size(), materials);
+
+    const struct {
+        const char* name;
+        std::string path;
+    } files[] = {
+        {"one byte more", write(mebibyte + "\n", "one more.txt")},
+        {"sparse file of 1 GiB", sparse("", std::uintmax_t{1} << 30, "1 GiB.txt")},
+        {"materials, then a sparse end up to 10 GiB", sparse(mebibyte, std::uintmax_t{10} << 30, "10 GiB.txt")},
+        // Says it is empty, and gives without end.
+        {"file of the system", "/proc/self/pagemap"},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        dielectrics = {{"left over", "NM", 3}};
+        const auto start = std::chrono::steady_clock::now();
+        {
+            Deadline deadline(10);
+            EXPECT_EQ(failureOf([&] { ReadDielectrics(dielectrics, file.path); }),
+                      "\"" + file.path + "\" is too large for a materials file (more than 1 MiB)");
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
         EXPECT_TRUE(dielectrics.empty());
     }
 }

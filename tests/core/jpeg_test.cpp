@@ -1,9 +1,11 @@
 #include "core/jpeg.h"
 #include "core/failure.h"
+#include "memory/many_scans.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -130,5 +132,37 @@ INSTANTIATE_TEST_SUITE_P(
                     Broken{"MarkerInTheMiddle", withMarkerInTheMiddle(),
                            "Corrupt JPEG data: premature end of data segment"}),
     [](const testing::TestParamInfo<Broken>& info) { return info.param.name; });
+
+struct Scans {
+    const char* name;
+    int scans;
+    const char* outcome;
+};
+
+void PrintTo(const Scans& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DecodeJpegScans : public testing::TestWithParam<Scans> {};
+
+// Real progressive pictures have some ten scans. The decoder goes over the
+// whole picture for each scan, however small, so a picture of more than a
+// hundred is refused as soon as its first scan too many begins: at the
+// largest size let through, scans of 12 bytes that fill 1 MiB would take
+// seconds.
+TEST_P(DecodeJpegScans, AreAtMostAHundred) {
+    const std::vector<std::uint8_t> picture = pictureOfScans(1024, GetParam().scans);
+    ASSERT_LE(picture.size(), std::size_t{1} << 20);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(failureOf(picture), GetParam().outcome);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, DecodeJpegScans,
+                         testing::Values(Scans{"Four", 4, "decoded"}, Scans{"AHundred", 100, "decoded"},
+                                         Scans{"AHundredAndOne", 101, "Picture has too many scans (more than 100)"},
+                                         Scans{"AsManyAsFitInAMebibyte", 87000,
+                                               "Picture has too many scans (more than 100)"}),
+                         [](const testing::TestParamInfo<Scans>& info) { return info.param.name; });
 
 }  // namespace

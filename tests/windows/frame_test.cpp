@@ -7,6 +7,7 @@
 #include "app/regional.h"
 #include "core/failure.h"
 #include "deadline.h"
+#include "memory/many_scans.h"
 #include "windows/drawn_list.h"
 #include "windows/localised.h"
 #include "windows/message_watch.h"
@@ -29,7 +30,9 @@
 
 #include <cmath>
 #include <memory>
+#include <new>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -98,6 +101,7 @@ private slots:
     void unexpectedErrorKeepsWhatTheHandlerChanged_data();
     void unexpectedErrorKeepsWhatTheHandlerChanged();
     void escapeAnswersTheUnexpectedErrorBoxWithOk();
+    void outOfMemoryIsSaidInWords();
     void unexpectedErrorShowsEveryCharacter_data();
     void unexpectedErrorShowsEveryCharacter();
     void longQuotedTextIsCutToFitTheScreen_data();
@@ -156,6 +160,14 @@ void FrameTest::escapeAnswersTheUnexpectedErrorBoxWithOk() {
     // A message that already ends in a full stop gets no second one.
     handlers::runHandler([] { throw ferrovane::Failure("Premature end of file."); });
     QCOMPARE(watch_.last().text, QStringLiteral("Premature end of file.") + kUnexpectedTail);
+}
+
+// What an allocation that fails throws reaches the box as words, not as
+// the run time's name for it.
+void FrameTest::outOfMemoryIsSaidInWords() {
+    watch_.expect(QStringLiteral("OK"));
+    handlers::runHandler([] { throw std::bad_alloc(); });
+    QCOMPARE(watch_.last().text, QStringLiteral("Out of memory.") + kUnexpectedTail);
 }
 
 void FrameTest::unexpectedErrorShowsEveryCharacter_data() {
@@ -281,6 +293,11 @@ void FrameTest::pictureFailuresKeepTheOldPicture_data() {
     QTest::newRow("first 1500 bytes") << plates.left(1500) << -1 << "Premature end of JPEG file";
     QTest::newRow("first 3072 bytes") << plates.left(3072) << -1 << "Premature end of JPEG file";
     QTest::newRow("header claims 8192x8192") << withFrameOf(plates, 8192) << -1 << "Picture too large (8192x8192)";
+    // Each scan would take the decoder over the whole picture again.
+    const std::vector<std::uint8_t> scans = pictureOfScans(1024, 87000);
+    QTest::newRow("1024x1024 in 87,000 scans")
+        << QByteArray(reinterpret_cast<const char*>(scans.data()), qsizetype(scans.size())) << -1
+        << "Picture has too many scans (more than 100)";
     QTest::newRow("over 1 MiB") << plates + QByteArray(1 << 20, '\0') << -1
                                 << "\"plates.jpg\" is too large for a picture (more than 1 MiB)";
     QTest::newRow("sparse file of 1 GiB")

@@ -94,6 +94,10 @@ void MainWindowMaterialsTest::failedReadLeavesTheDesign_data() {
                                      << "\"NM  100\" is an invalid integer" << QByteArrayList{"\xEF\xBB\xBFVacuum"};
     QTest::newRow("line of a megabyte") << false << QByteArray(1 << 20, 'x') << "\"xxxxxxxx\" is an invalid integer"
                                         << QByteArrayList{QByteArray(35, 'x')};
+    // A valid list far beyond any real one is refused before it is read.
+    QTest::newRow("more than a megabyte of materials")
+        << false << record("Vacuum", "NM", "1.00000").repeated((1 << 20) / 48 + 1)
+        << "\"dielectrics.txt\" is too large for a materials file (more than 1 MiB)" << QByteArrayList{};
     // The message quotes every byte of the field, each readable.
     QTest::newRow("NUL byte in the constant") << false << record("Glass", "NM", QByteArray(" 1.5.\0 0", 8))
                                               << "\" 15.\uFFFD 0\" is an invalid integer" << QByteArrayList{"Glass"};

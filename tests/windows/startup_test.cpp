@@ -111,6 +111,9 @@ void StartupTest::refusesWhatIsNoFileAtOnce_data() {
     }
     QTest::newRow("plates.jpg, sparse file of 1 GiB")
         << "plates.jpg" << int(Impostor::SparseGiB) << "\"plates.jpg\" is too large for a picture (more than 1 MiB).";
+    QTest::newRow("dielectrics.txt, sparse file of 1 GiB")
+        << "dielectrics.txt" << int(Impostor::SparseGiB)
+        << "\"dielectrics.txt\" is too large for a materials file (more than 1 MiB).";
 }
 
 // A file of the start that is no regular file, or far too large, is refused
