@@ -1,5 +1,6 @@
 #include "app/design.h"
 
+#include "app/accessible.h"
 #include "app/edit_style.h"
 #include "app/first_show.h"
 #include "app/keyboard.h"
@@ -261,7 +262,9 @@ void setPlainText(QPlainTextEdit* box, const QString& text) {
     box->setPlainText(text);
 }
 
-void setUpControl(QWidget* control, const Look& look) {
+namespace {
+
+void setUpControl(QWidget* control, const Control& look) {
     control->setObjectName(QString::fromUtf8(look.name));
     control->setProperty(kGeometry, look.geometry);
     if (look.fontHeight > 0)
@@ -318,14 +321,13 @@ void setUpControl(QWidget* control, const Look& look) {
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     }
-    // Buttons outside the tab order still take the focus when clicked.
-    if (look.tabOrder < 0 && (qobject_cast<QAbstractButton*>(control) || qobject_cast<QPlainTextEdit*>(control)))
-        control->setFocusPolicy(Qt::ClickFocus);
     if (qobject_cast<QRadioButton*>(control) && !(look.flags & Selected))
         control->setFocusPolicy(Qt::ClickFocus);
     if (look.flags & Hidden)
         control->hide();
 }
+
+}  // namespace
 
 void prepare(QWidget& window, const Frame& frame) {
     ListStyle::setForProgram();
@@ -336,19 +338,38 @@ void prepare(QWidget& window, const Frame& frame) {
     window.setFont(font);
 }
 
-void finish(QWidget* window, const Frame& frame, std::span<QWidget* const> controls, std::span<const Look> looks) {
+namespace {
+
+// Places the controls named in tabOrder in that order; buttons and text
+// boxes outside it still take the focus when clicked.
+void setTabOrder(std::span<QWidget* const> controls, std::span<const Control> looks,
+                 std::span<const std::string_view> tabOrder) {
+    auto controlNamed = [&](std::string_view name) {
+        for (std::size_t i = 0; i < looks.size(); ++i)
+            if (name == looks[i].name)
+                return controls[i];
+        qFatal("The tab order names no control %.*s", int(name.size()), name.data());
+    };
+    QWidget* previous = nullptr;
+    for (const std::string_view name : tabOrder) {
+        QWidget* control = controlNamed(name);
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+    for (std::size_t i = 0; i < looks.size(); ++i)
+        if ((qobject_cast<QAbstractButton*>(controls[i]) || qobject_cast<QPlainTextEdit*>(controls[i])) &&
+            std::find(tabOrder.begin(), tabOrder.end(), looks[i].name) == tabOrder.end())
+            controls[i]->setFocusPolicy(Qt::ClickFocus);
+}
+
+void finish(QWidget* window, const Frame& frame, std::span<QWidget* const> controls, std::span<const Control> looks,
+            std::span<const std::string_view> tabOrder) {
     window->setWindowTitle(QString::fromUtf8(frame.caption));
     window->setWindowFlags(Qt::CustomizeWindowHint | frame.kind);
     window->setProperty(kClientSize, frame.clientSize);
     window->setProperty(kFontHeight, frame.fontHeight);
-
-    std::vector<std::pair<int, QWidget*>> order;
-    for (std::size_t i = 0; i < controls.size(); ++i)
-        if (looks[i].tabOrder >= 0)
-            order.emplace_back(looks[i].tabOrder, controls[i]);
-    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1].second, order[i].second);
+    setTabOrder(controls, looks, tabOrder);
 
     // A dialog starts hidden: it is scaled when it is first shown, and only
     // given its size now, as a window that is not shown yet has it.
@@ -365,6 +386,21 @@ void finish(QWidget* window, const Frame& frame, std::span<QWidget* const> contr
     window->move(scaled(frame.position.x(), scaleOf(window)), scaled(frame.position.y(), scaleOf(window)));
     new ScreenFollower(window);
     keyboard::watch(window);
+}
+
+}  // namespace
+
+void build(QWidget& window, QWidget& client, const Frame& frame, std::span<const Control> controls,
+           std::span<const std::string_view> tabOrder) {
+    accessible::nameLists();  // before any list exists, so that no list keeps Qt's own naming
+    prepare(window, frame);
+    std::vector<QWidget*> created;
+    created.reserve(controls.size());
+    for (const Control& control : controls) {
+        created.push_back(control.create(window, client));
+        setUpControl(created.back(), control);
+    }
+    finish(&window, frame, created, controls, tabOrder);
 }
 
 }  // namespace design
