@@ -224,6 +224,28 @@ double scaleOf(const QWidget* window) {
     return screen ? screen->logicalDotsPerInchY() / 120.0 : 0.8;
 }
 
+namespace {
+
+template <class T>
+std::optional<T> designed(const QWidget* widget, const char* name) {
+    const QVariant value = widget->property(name);
+    return value.isValid() ? std::optional<T>(value.value<T>()) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QRect> designedGeometry(const QWidget* control) {
+    return designed<QRect>(control, kGeometry);
+}
+
+std::optional<int> designedFontHeight(const QWidget* widget) {
+    return designed<int>(widget, kFontHeight);
+}
+
+std::optional<QSize> designedClientSize(const QWidget* window) {
+    return designed<QSize>(window, kClientSize);
+}
+
 void rescale(QWidget* window) {
     const double scale = scaleOf(window);
     window->setProperty(kScale, scale);
