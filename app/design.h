@@ -8,7 +8,6 @@
 #include <QRadioButton>
 #include <QRect>
 
-#include <optional>
 #include <span>
 #include <string_view>
 
@@ -74,12 +73,6 @@ struct Frame {
 
 // Design units to pixels of the window's current screen: 0.8 at 96 dpi.
 double scaleOf(const QWidget* window);
-
-// What the design gave a control or a window, in design units; nothing for
-// a widget the builder did not make, or a control of the window's font.
-std::optional<QRect> designedGeometry(const QWidget* control);
-std::optional<int> designedFontHeight(const QWidget* widget);
-std::optional<QSize> designedClientSize(const QWidget* window);
 
 // Applies the design's sizes and fonts again at the scale of the window's
 // current screen; the window keeps its place.

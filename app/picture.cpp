@@ -3,6 +3,7 @@
 #include "app/first_show.h"
 #include "app/handlers.h"
 #include "app/texts.h"
+#include "app/widget_state.h"
 #include "core/failure.h"
 #include "core/jpeg.h"
 #include "core/regular_file.h"
@@ -129,12 +130,8 @@ QImage decode(std::span<const std::uint8_t> bytes, ferrovane::PixelSize visible)
     return image;
 }
 
-// The built-in picture a box shows once it is first shown, kept on the box
-// until then; a picture file shown before takes its place.
-constexpr char kBuiltIn[] = "builtInPicture";
-
 void show(QLabel* box, const QImage& image, const QString& name) {
-    box->setProperty(kBuiltIn, QVariant());
+    stateOf(box).builtInPicture.reset();
     box->setPixmap(QPixmap::fromImage(image));
     followScreen(box);
     box->setAccessibleDescription(descriptionOf(name));
@@ -186,12 +183,14 @@ void showBuiltIn(QLabel* box, const QString& resource) {
         showBuiltInNow(box, resource);
         return;
     }
-    if (!box->property(kBuiltIn).isValid())
+    // Kept on the box until then; a picture file shown before takes its place.
+    std::optional<QString>& kept = stateOf(box).builtInPicture;
+    if (!kept)
         first_show::onFirstShow(box, [box] {
-            if (const QVariant kept = box->property(kBuiltIn); kept.isValid())
-                handlers::runHandler([box, &kept] { showBuiltInNow(box, kept.toString()); });
+            if (const std::optional<QString> resource = stateOf(box).builtInPicture)
+                handlers::runHandler([box, &resource] { showBuiltInNow(box, *resource); });
         });
-    box->setProperty(kBuiltIn, resource);
+    kept = resource;
 }
 
 }  // namespace picture

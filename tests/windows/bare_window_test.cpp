@@ -1,4 +1,5 @@
 #include "app/design.h"
+#include "app/widget_state.h"
 #include "bench/bare_controls.h"
 #include "windows/ferrovane_u1/ferrovane_u1.h"
 #include "windows/main_window_steps.h"
@@ -106,7 +107,7 @@ void BareWindowTest::controlsAreTheMainWindows() {
         QVERIFY2(isOfKind(control, plain.kind), name);
         // At 96 dpi; a caption's control grows to its text where the face
         // is wider than designed, and the yardstick keeps the designed size.
-        QVERIFY2(scaled(design::designedGeometry(control).value()) == plain.geometry, name);
+        QVERIFY2(scaled(stateOf(control).geometry.value()) == plain.geometry, name);
         if (plain.kind != bare::Kind::Picture)
             QVERIFY2(textOf(control) == QString::fromUtf8(plain.text), name);
         QVERIFY2(control->isHidden() == bool(plain.flags & bare::Hidden), name);

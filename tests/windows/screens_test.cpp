@@ -6,6 +6,7 @@
 // about, with results written, since captions change and grow at run time.
 #include "app/design.h"
 #include "app/picture.h"
+#include "app/widget_state.h"
 #include "windows/drawn_list.h"
 #include "windows/ferrovane_u1/ferrovane_u1.h"
 #include "windows/ferrovane_u2/ferrovane_u2.h"
@@ -230,16 +231,16 @@ void ScreensTest::scalesByTheScreensDpi() {
     if (const int dpi = qEnvironmentVariableIntValue("FERROVANE_SCREEN_DPI"))
         QCOMPARE(scale * window->devicePixelRatio(), dpi / 120.0);
 
-    const int windowFont = design::designedFontHeight(window).value();
+    const int windowFont = stateOf(window).fontHeight.value();
     QCOMPARE(window->font().pixelSize(), px(windowFont, scale));
-    const QSize client = design::designedClientSize(window).value();
+    const QSize client = stateOf(window).clientSize.value();
     auto* main = qobject_cast<QMainWindow*>(window);
     QCOMPARE((main ? main->centralWidget() : window)->size(),
              QSize(px(client.width(), scale), px(client.height(), scale)));
 
     int controls = 0;
     for (QWidget* control : window->findChildren<QWidget*>()) {
-        const std::optional<QRect> design = design::designedGeometry(control);
+        const std::optional<QRect> design = stateOf(control).geometry;
         if (!design || control->window() != window)  // the windows it owns are looked at when shown
             continue;
         ++controls;
@@ -251,7 +252,7 @@ void ScreensTest::scalesByTheScreensDpi() {
             QVERIFY2(actual.width() >= expected.width(), qPrintable(name));
         else
             QVERIFY2(actual.width() == expected.width(), qPrintable(name));
-        const int fontHeight = design::designedFontHeight(control).value_or(windowFont);
+        const int fontHeight = stateOf(control).fontHeight.value_or(windowFont);
         // A picture is drawn at its own size and cut off at the box's edges; its
         // drawing lies in its top-left 80 %, which a box keeps down to 96 dpi.
         if (auto* box = qobject_cast<QLabel*>(control); box && !box->pixmap().isNull()) {
@@ -277,7 +278,7 @@ void ScreensTest::nothingOverlapsOrIsCut() {
     QVERIFY(window);
     QList<QWidget*> shown;
     for (QWidget* control : window->findChildren<QWidget*>())
-        if (design::designedGeometry(control) && control->isVisibleTo(window))
+        if (stateOf(control).geometry && control->isVisibleTo(window))
             shown << control;
 
     QStringList faults;
@@ -288,7 +289,7 @@ void ScreensTest::nothingOverlapsOrIsCut() {
         for (qsizetype j = i + 1; j < shown.size(); ++j) {
             QWidget* a = shown[i];
             QWidget* b = shown[j];
-            const bool designedOver = design::designedGeometry(a)->intersects(*design::designedGeometry(b));
+            const bool designedOver = stateOf(a).geometry->intersects(*stateOf(b).geometry);
             if (a->geometry().intersects(b->geometry()) && !designedOver)
                 faults << QStringLiteral("%1 (%2,%3 %4x%5) overlaps %6 (%7,%8 %9x%10)")
                               .arg(a->objectName())
