@@ -276,6 +276,7 @@ void setUpControl(QWidget* control, const Control& look) {
     if (auto* label = qobject_cast<QLabel*>(control)) {
         if (look.flags & Picture) {
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            picture::describe(label, look.pictures);
             picture::showBuiltIn(label, text);
         } else {
             label->setText(text);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/picture.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +61,9 @@ struct Control {
     unsigned flags = 0;
     int fontHeight = 0;  // pixel height in design units; 0 takes the window's
     int current = 0;     // a list's selected item
+    // A picture box's pictures: the built-in one its text names and the
+    // files its window shows in it, each with its description.
+    std::span<const picture::Described> pictures = {};
 };
 
 #define DESIGNED(Window, member) .create = &design::detail::create<&Window::member>, .name = #member

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "app/picture.h"
+
 #include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QString>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 class QComboBox;
@@ -41,6 +44,8 @@ struct WidgetState {
     // The pictures (picture.h): the built-in picture shown when the box is
     // first shown, unless a picture file took its place.
     std::optional<QString> builtInPicture;
+    // The pictures a box of a design shows, with their descriptions.
+    std::span<const picture::Described> pictures;
 
     // Screen readers (accessible.h): a label that describes its window.
     bool heading = false;

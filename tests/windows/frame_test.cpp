@@ -62,6 +62,12 @@ public:
     QPushButton* btCalc = nullptr;
 };
 
+// The pictures the tests' boxes show, described as a design describes them.
+constexpr picture::Described kPictures[] = {
+    {":/designed/calc.jpg", "Parallel-plate capacitor"},
+    {"sphere.jpg", "Spherical capacitor"},
+};
+
 // The screens of 96 and 144 dpi, where the test runs on both.
 std::pair<QScreen*, QScreen*> ordinaryAndDenseScreens() {
     QScreen* ordinary = nullptr;
@@ -355,6 +361,7 @@ void FrameTest::pictureFileReplacesTheBuiltInOne() {
     box.resize(640, 480);
     box.setAttribute(Qt::WA_DontShowOnScreen);
     box.show();
+    picture::describe(&box, kPictures);
     picture::showBuiltIn(&box, QStringLiteral(":/designed/calc.jpg"));
     QCOMPARE(picture::shown(&box).size(), QSize(244, 195));
     const qint64 before = box.pixmap().cacheKey();
@@ -364,6 +371,17 @@ void FrameTest::pictureFileReplacesTheBuiltInOne() {
     // A screen reader's description follows the picture shown.
     QVERIFY(box.accessibleDescription().startsWith(u"Spherical capacitor"));
     QCOMPARE(picture::shown(&box).size(), QSize(244, 195));
+    // A picture its design does not describe is refused, the box unchanged.
+    scratch.copyData(QStringLiteral("plates.jpg"));
+    const qint64 sphere = box.pixmap().cacheKey();
+    try {
+        picture::load(&box, QStringLiteral("plates.jpg"));
+        QFAIL("a picture without a description loaded");
+    } catch (const ferrovane::Failure& failure) {
+        QCOMPARE(QString::fromUtf8(failure.what()), QStringLiteral("No description of the picture \"plates.jpg\""));
+    }
+    QCOMPARE(box.pixmap().cacheKey(), sphere);
+    QVERIFY(box.accessibleDescription().startsWith(u"Spherical capacitor"));
 }
 
 void FrameTest::keyboardRulesKeepToDesignedWindows_data() {
@@ -412,6 +430,7 @@ void FrameTest::builtInPictureOfAHiddenBoxGivesWayToAFile() {
     QLabel box;
     box.resize(244, 195);
     box.setAttribute(Qt::WA_DontShowOnScreen);
+    picture::describe(&box, kPictures);
     picture::showBuiltIn(&box, QStringLiteral(":/designed/calc.jpg"));
     try {
         picture::load(&box, file);

@@ -33,6 +33,16 @@ using design::Result;
 using design::Selected;
 using namespace ferrovane::units;
 
+// What the picture box shows for each shape, for screen readers.
+constexpr picture::Described kPictures[] = {
+    {":/designed/calc.jpg",
+     "Parallel-plate capacitor: plate area A, plate distance d, dielectric κ between the plates"},
+    {"plates.jpg", "Parallel-plate capacitor: plate area A, plate distance d, dielectric κ between the plates"},
+    {"interleaved.jpg", "Interleaved capacitor: n plates of area A, joined alternately, at distance d"},
+    {"sphere.jpg", "Spherical capacitor: inner radius r₁, outer radius r₂, dielectric κ between the spheres"},
+    {"cylinder.jpg", "Cylindrical capacitor: inner radius r₁, outer radius r₂, length l, dielectric κ"},
+};
+
 constexpr Control kDesign[] = {
     {DESIGNED(TfFerrovane, stTitle), .geometry = {10, 10, 729, 30},
      .text = "Capacitance for capacitor with given shape.", .flags = Bold | Heading, .fontHeight = 20},
@@ -41,7 +51,8 @@ constexpr Control kDesign[] = {
     {DESIGNED(TfFerrovane, rbCapacitor2), .geometry = {260, 56, 189, 27}, .text = " Interleaved capacitor"},
     {DESIGNED(TfFerrovane, rbCapacitor3), .geometry = {497, 56, 173, 27}, .text = " Spherical capacitor"},
     {DESIGNED(TfFerrovane, rbCapacitor4), .geometry = {719, 56, 182, 27}, .text = " Cylindrical capacitor"},
-    {DESIGNED(TfFerrovane, imCalc), .geometry = {10, 104, 244, 195}, .text = ":/designed/calc.jpg", .flags = Picture},
+    {DESIGNED(TfFerrovane, imCalc), .geometry = {10, 104, 244, 195}, .text = ":/designed/calc.jpg", .flags = Picture,
+     .pictures = kPictures},
     {DESIGNED(TfFerrovane, laParam0), .geometry = {280, 108, 161, 23}, .text = "Area of the plates (A)"},
     {DESIGNED(TfFerrovane, edParam0), .geometry = {456, 104, 100, 31}},
     {DESIGNED(TfFerrovane, cobUPlatesArea), .geometry = {564, 104, 69, 31}, .text = kLines<kPlateAreas>.data()},

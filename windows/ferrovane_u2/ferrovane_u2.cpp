@@ -25,6 +25,13 @@ const design::Frame kFrame{"Ferrovane",
                            17,
                            Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint};
 
+// What the picture box shows for each connection, for screen readers.
+constexpr picture::Described kPictures[] = {
+    {":/designed/circuits.jpg", "Capacitors C₁, C₂ to Cₙ in parallel"},
+    {"parallel.jpg", "Capacitors C₁, C₂ to Cₙ in parallel"},
+    {"series.jpg", "Capacitors C₁, C₂ to Cₙ in series"},
+};
+
 const design::Control kControls[] = {
     {DESIGNED(TfCircuits, stTitle), .geometry = {10, 10, 729, 30},
      .text = "Capacitors in parallel and capacitors in series.", .flags = design::Bold | design::Heading,
@@ -35,7 +42,7 @@ const design::Control kControls[] = {
      .flags = design::Selected},
     {DESIGNED(TfCircuits, rbSeries), .geometry = {282, 56, 175, 27}, .text = " Capacitors in series"},
     {DESIGNED(TfCircuits, imCalc), .geometry = {10, 104, 244, 195}, .text = ":/designed/circuits.jpg",
-     .flags = design::Picture},
+     .flags = design::Picture, .pictures = kPictures},
     {DESIGNED(TfCircuits, laCapacitance1), .geometry = {280, 108, 118, 23}, .text = "Capacitance C1"},
     {DESIGNED(TfCircuits, laCapacitance2), .geometry = {632, 108, 118, 23}, .text = "Capacitance C2"},
     {DESIGNED(TfCircuits, laCapacitance3), .geometry = {282, 148, 118, 23}, .text = "Capacitance C3"},

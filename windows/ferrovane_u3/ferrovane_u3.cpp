@@ -42,6 +42,13 @@ using design::Result;
 using design::Selected;
 using design::Underline;
 
+// What the picture box shows for charge and discharge, for screen readers.
+constexpr picture::Described kPictures[] = {
+    {":/designed/dc.jpg", "Charging: source V, switch S in position 1, resistor R, capacitor C"},
+    {"charge.jpg", "Charging: source V, switch S in position 1, resistor R, capacitor C"},
+    {"discharge.jpg", "Discharging: switch S in position 2 closes resistor R and capacitor C without the source"},
+};
+
 const design::Control kControls[] = {
     {DESIGNED(TfDC, stTitle), .geometry = {10, 10, 729, 30}, .text = "Charge and discharge of a capacitor.",
      .flags = Bold | design::Heading, .fontHeight = 20},
@@ -49,7 +56,8 @@ const design::Control kControls[] = {
      .text = "Voltage and current vs. time:", .flags = Underline},
     {DESIGNED(TfDC, rbCharge), .geometry = {10, 56, 84, 27}, .text = " Charge", .flags = Selected},
     {DESIGNED(TfDC, rbDischarge), .geometry = {282, 56, 104, 27}, .text = " Discharge"},
-    {DESIGNED(TfDC, imCalc), .geometry = {8, 104, 244, 195}, .text = ":/designed/dc.jpg", .flags = Picture},
+    {DESIGNED(TfDC, imCalc), .geometry = {8, 104, 244, 195}, .text = ":/designed/dc.jpg", .flags = Picture,
+     .pictures = kPictures},
     {DESIGNED(TfDC, laVS), .geometry = {278, 108, 74, 23}, .text = "Voltage V"},
     {DESIGNED(TfDC, laCapacitance), .geometry = {278, 188, 109, 23}, .text = "Capacitance C"},
     {DESIGNED(TfDC, laR), .geometry = {280, 148, 94, 23}, .text = "Resistance R"},
