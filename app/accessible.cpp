@@ -1,6 +1,7 @@
 #include "app/accessible.h"
 
 #include "app/rows.h"
+#include "app/widget_state.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -12,8 +13,6 @@
 
 namespace accessible {
 namespace {
-
-constexpr char kHeading[] = "headingDescribesWindow";
 
 // The caption a screen reader names a box by: its buddy label's, else the
 // box's own accessible name (a box with no caption beside it).
@@ -140,12 +139,12 @@ void nameLists() {
 }
 
 void describeWindowBy(QLabel* heading) {
-    heading->setProperty(kHeading, true);
+    stateOf(heading).heading = true;
     heading->window()->setAccessibleDescription(heading->text());
 }
 
 void captionChanged(QLabel* label) {
-    if (label->property(kHeading).toBool())
+    if (stateOf(label).heading)
         label->window()->setAccessibleDescription(label->text());
     if (!QAccessible::isActive() || !label->buddy())
         return;

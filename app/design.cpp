@@ -1,10 +1,12 @@
 #include "app/design.h"
 
+#include "app/accessible.h"
 #include "app/edit_style.h"
 #include "app/first_show.h"
 #include "app/keyboard.h"
 #include "app/picture.h"
 #include "app/result_view.h"
+#include "app/widget_state.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -18,20 +20,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace design {
 namespace {
 
-// The design is kept on the widgets themselves, so rescaling needs no table
-// of its own and always starts from design units, never from rounded pixels.
-constexpr char kGeometry[] = "designGeometry";
-constexpr char kFontHeight[] = "designFontHeight";
-constexpr char kClientSize[] = "designClientSize";
-constexpr char kScale[] = "designScale";
-constexpr char kPlainText[] = "designPlainText";
-constexpr char kCaption[] = "designCaption";
-constexpr char kCaptionGrown[] = "designCaptionGrown";
 constexpr int kListItemHeight = 23;
 
 int scaled(int units, double scale) {
@@ -124,7 +119,7 @@ QStringList designedFaces() {
 }
 
 void resizeWindow(QWidget* window, double scale) {
-    const QSize client = window->property(kClientSize).toSize();
+    const QSize client = stateOf(window).clientSize.value_or(QSize());
     int menuHeight = 0;
     if (auto* main = qobject_cast<QMainWindow*>(window); main && main->menuWidget())
         menuHeight = main->menuWidget()->sizeHint().height();
@@ -151,27 +146,26 @@ int designedWidth(Captioned* control, const QString& caption) {
 }
 
 int captionWidth(QWidget* control) {
-    const QVariant designed = control->property(kCaption);
-    if (!designed.isValid())
+    WidgetState& state = stateOf(control);
+    const std::optional<QString> designed = std::exchange(state.designedCaption, std::nullopt);
+    if (!designed)
         return control->sizeHint().width();
-    control->setProperty(kCaption, QVariant());
     int width = 0;
     if (auto* label = qobject_cast<QLabel*>(control))
-        width = designedWidth(label, designed.toString());
+        width = designedWidth(label, *designed);
     else
-        width = designedWidth(static_cast<QRadioButton*>(control), designed.toString());
+        width = designedWidth(static_cast<QRadioButton*>(control), *designed);
     // A caption set through setCaption before grows to its own text too.
-    if (control->property(kCaptionGrown).isValid()) {
-        control->setProperty(kCaptionGrown, QVariant());
+    if (std::exchange(state.captionGrown, false))
         width = std::max(width, control->sizeHint().width());
-    }
     return width;
 }
 
 void placeControl(QWidget* control, double scale) {
-    if (const int height = control->property(kFontHeight).toInt(); height > 0)
-        setFontHeight(control, scaled(height, scale));
-    QRect geometry = scaled(control->property(kGeometry).toRect(), scale);
+    const WidgetState& state = stateOf(control);
+    if (state.fontHeight)
+        setFontHeight(control, scaled(*state.fontHeight, scale));
+    QRect geometry = scaled(state.geometry.value_or(QRect()), scale);
     // Captions grow to their text where the font is wider than the one the
     // window was designed with, instead of being cut off.
     if (growsToItsCaption(control))
@@ -194,7 +188,7 @@ protected:
         // A window not scaled yet is scaled as Qt creates its native window,
         // the first step of its first showing, before its controls are shown
         // (showing its owner polishes it already).
-        if (watched == window_ && event->type() == QEvent::WinIdChange && !window_->property(kScale).isValid())
+        if (watched == window_ && event->type() == QEvent::WinIdChange && !stateOf(window_).scale)
             rescale(window_);
         if (watched == window_ && event->type() == QEvent::Show && !connected_) {
             if (QWindow* handle = window_->windowHandle()) {
@@ -208,7 +202,7 @@ protected:
 
 private:
     void rescaleIfNeeded() {
-        if (window_->property(kScale).toDouble() != scaleOf(window_))
+        if (stateOf(window_).scale != scaleOf(window_))
             rescale(window_);
     }
 
@@ -225,11 +219,12 @@ double scaleOf(const QWidget* window) {
 
 void rescale(QWidget* window) {
     const double scale = scaleOf(window);
-    window->setProperty(kScale, scale);
-    setFontHeight(window, scaled(window->property(kFontHeight).toInt(), scale));
+    WidgetState& state = stateOf(window);
+    state.scale = scale;
+    setFontHeight(window, scaled(state.fontHeight.value_or(0), scale));
     // The windows it owns are scaled for themselves.
     for (QWidget* control : window->findChildren<QWidget*>())
-        if (control->property(kGeometry).isValid() && control->window() == window)
+        if (stateOf(control).geometry && control->window() == window)
             placeControl(control, scale);
 
     resizeWindow(window, scale);
@@ -237,8 +232,8 @@ void rescale(QWidget* window) {
 
 void setCaption(QLabel* label, const QString& caption) {
     label->setText(caption);
-    if (label->property(kCaption).isValid())
-        label->setProperty(kCaptionGrown, true);  // the window is not scaled yet
+    if (WidgetState& state = stateOf(label); state.designedCaption)
+        state.captionGrown = true;  // the window is not scaled yet
     else
         label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
     // A label has no signal for its caption: the box whose unit it shows and
@@ -248,24 +243,28 @@ void setCaption(QLabel* label, const QString& caption) {
 }
 
 QString plainText(const QPlainTextEdit* box) {
-    const QVariant kept = box->property(kPlainText);
-    return kept.isValid() ? kept.toString() : box->toPlainText();
+    const std::optional<QString>& kept = stateOf(box).plainText;
+    return kept ? *kept : box->toPlainText();
 }
 
 void setPlainText(QPlainTextEdit* box, const QString& text) {
-    if (box->property(kPlainText).isValid() && !box->isVisible()) {
-        box->setProperty(kPlainText, text);  // kept until the box is first shown
+    WidgetState& state = stateOf(box);
+    if (state.plainText && !box->isVisible()) {
+        state.plainText = text;  // kept until the box is first shown
         return;
     }
-    box->setProperty(kPlainText, QVariant());
+    state.plainText.reset();
     box->setPlainText(text);
 }
 
-void setUpControl(QWidget* control, const Look& look) {
+namespace {
+
+void setUpControl(QWidget* control, const Control& look) {
     control->setObjectName(QString::fromUtf8(look.name));
-    control->setProperty(kGeometry, look.geometry);
+    WidgetState& state = stateOf(control);
+    state.geometry = look.geometry;
     if (look.fontHeight > 0)
-        control->setProperty(kFontHeight, look.fontHeight);
+        state.fontHeight = look.fontHeight;
     if (look.flags & (Bold | Underline)) {
         QFont font;  // only what is set here overrides the window's font
         font.setBold(look.flags & Bold);
@@ -277,6 +276,7 @@ void setUpControl(QWidget* control, const Look& look) {
     if (auto* label = qobject_cast<QLabel*>(control)) {
         if (look.flags & Picture) {
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            picture::describe(label, look.pictures);
             picture::showBuiltIn(label, text);
         } else {
             label->setText(text);
@@ -307,25 +307,22 @@ void setUpControl(QWidget* control, const Look& look) {
         // Kept aside until the box is first shown: laying a long text out
         // costs, the window's creation handler may change it (plainText,
         // setPlainText), and the window may give it a face of its own then.
-        memo->setProperty(kPlainText, text);
+        state.plainText = text;
         first_show::onFirstShow(memo, [memo] {
-            const QVariant kept = memo->property(kPlainText);
-            memo->setProperty(kPlainText, QVariant());
-            if (kept.isValid())
-                memo->setPlainText(kept.toString());
+            if (const std::optional<QString> kept = std::exchange(stateOf(memo).plainText, std::nullopt))
+                memo->setPlainText(*kept);
         });
         memo->setReadOnly(true);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     }
-    // Buttons outside the tab order still take the focus when clicked.
-    if (look.tabOrder < 0 && (qobject_cast<QAbstractButton*>(control) || qobject_cast<QPlainTextEdit*>(control)))
-        control->setFocusPolicy(Qt::ClickFocus);
     if (qobject_cast<QRadioButton*>(control) && !(look.flags & Selected))
         control->setFocusPolicy(Qt::ClickFocus);
     if (look.flags & Hidden)
         control->hide();
 }
+
+}  // namespace
 
 void prepare(QWidget& window, const Frame& frame) {
     ListStyle::setForProgram();
@@ -336,26 +333,46 @@ void prepare(QWidget& window, const Frame& frame) {
     window.setFont(font);
 }
 
-void finish(QWidget* window, const Frame& frame, std::span<QWidget* const> controls, std::span<const Look> looks) {
+namespace {
+
+// Places the controls named in tabOrder in that order; buttons and text
+// boxes outside it still take the focus when clicked.
+void setTabOrder(std::span<QWidget* const> controls, std::span<const Control> looks,
+                 std::span<const std::string_view> tabOrder) {
+    auto controlNamed = [&](std::string_view name) {
+        for (std::size_t i = 0; i < looks.size(); ++i)
+            if (name == looks[i].name)
+                return controls[i];
+        qFatal("The tab order names no control %.*s", int(name.size()), name.data());
+    };
+    QWidget* previous = nullptr;
+    for (const std::string_view name : tabOrder) {
+        QWidget* control = controlNamed(name);
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+    for (std::size_t i = 0; i < looks.size(); ++i)
+        if ((qobject_cast<QAbstractButton*>(controls[i]) || qobject_cast<QPlainTextEdit*>(controls[i])) &&
+            std::find(tabOrder.begin(), tabOrder.end(), looks[i].name) == tabOrder.end())
+            controls[i]->setFocusPolicy(Qt::ClickFocus);
+}
+
+void finish(QWidget* window, const Frame& frame, std::span<QWidget* const> controls, std::span<const Control> looks,
+            std::span<const std::string_view> tabOrder) {
     window->setWindowTitle(QString::fromUtf8(frame.caption));
     window->setWindowFlags(Qt::CustomizeWindowHint | frame.kind);
-    window->setProperty(kClientSize, frame.clientSize);
-    window->setProperty(kFontHeight, frame.fontHeight);
-
-    std::vector<std::pair<int, QWidget*>> order;
-    for (std::size_t i = 0; i < controls.size(); ++i)
-        if (looks[i].tabOrder >= 0)
-            order.emplace_back(looks[i].tabOrder, controls[i]);
-    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1].second, order[i].second);
+    WidgetState& state = stateOf(window);
+    state.clientSize = frame.clientSize;
+    state.fontHeight = frame.fontHeight;
+    setTabOrder(controls, looks, tabOrder);
 
     // A dialog starts hidden: it is scaled when it is first shown, and only
     // given its size now, as a window that is not shown yet has it.
     if ((frame.kind & Qt::WindowType_Mask) == Qt::Dialog) {
         for (std::size_t i = 0; i < controls.size(); ++i)
             if (growsToItsCaption(controls[i]))
-                controls[i]->setProperty(kCaption, QString::fromUtf8(looks[i].text));
+                stateOf(controls[i]).designedCaption = QString::fromUtf8(looks[i].text);
         resizeWindow(window, scaleOf(window));
     } else {
         rescale(window);
@@ -365,6 +382,21 @@ void finish(QWidget* window, const Frame& frame, std::span<QWidget* const> contr
     window->move(scaled(frame.position.x(), scaleOf(window)), scaled(frame.position.y(), scaleOf(window)));
     new ScreenFollower(window);
     keyboard::watch(window);
+}
+
+}  // namespace
+
+void build(QWidget& window, QWidget& client, const Frame& frame, std::span<const Control> controls,
+           std::span<const std::string_view> tabOrder) {
+    accessible::nameLists();  // before any list exists, so that no list keeps Qt's own naming
+    prepare(window, frame);
+    std::vector<QWidget*> created;
+    created.reserve(controls.size());
+    for (const Control& control : controls) {
+        created.push_back(control.create(window, client));
+        setUpControl(created.back(), control);
+    }
+    finish(&window, frame, created, controls, tabOrder);
 }
 
 }  // namespace design

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/accessible.h"
+#include "app/picture.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -11,8 +11,7 @@
 #include <QRect>
 
 #include <span>
-#include <type_traits>
-#include <variant>
+#include <string_view>
 
 // Each window's design is a constant table in design units (120 pixels per
 // inch); build() turns it into widgets, and the window is then scaled to its
@@ -29,26 +28,45 @@ enum Flag : unsigned {
     Heading = 1u << 6,   // the label that screen readers hear as the window's description
 };
 
-// Everything of a control but the member that receives it.
-struct Look {
+namespace detail {
+
+template <class>
+struct MemberOf;
+
+template <class Window, class Widget>
+struct MemberOf<Widget * Window::*> {
+    using window = Window;
+    using widget = Widget;
+};
+
+// Creates the control on client and stores it in its member of window.
+template <auto member>
+QWidget* create(QWidget& window, QWidget& client) {
+    using Of = MemberOf<decltype(member)>;
+    auto* widget = new typename Of::widget(&client);
+    static_cast<typename Of::window&>(window).*member = widget;
+    return widget;
+}
+
+}  // namespace detail
+
+// One control of a window's design. A row begins with DESIGNED(Window,
+// name), which gives both the member that receives the control and its
+// objectName from the one name, and sets every other field by its name.
+struct Control {
+    QWidget* (*create)(QWidget& window, QWidget& client);
     const char* name;       // objectName, the control's own name
     QRect geometry;         // left, top, width, height in design units
     const char* text = "";  // caption or text; a list's items separated by '\n'
-    int tabOrder = -1;      // place in the window's tab order; -1 for none
     unsigned flags = 0;
     int fontHeight = 0;  // pixel height in design units; 0 takes the window's
     int current = 0;     // a list's selected item
+    // A picture box's pictures: the built-in one its text names and the
+    // files its window shows in it, each with its description.
+    std::span<const picture::Described> pictures = {};
 };
 
-template <class Window>
-using Member = std::variant<QLabel * Window::*, QLineEdit * Window::*, QComboBox * Window::*, QRadioButton * Window::*,
-                            QPushButton * Window::*, QPlainTextEdit * Window::*>;
-
-template <class Window>
-struct Control {
-    Member<Window> member;
-    Look look;
-};
+#define DESIGNED(Window, member) .create = &design::detail::create<&Window::member>, .name = #member
 
 struct Frame {
     const char* caption;
@@ -71,32 +89,13 @@ void rescale(QWidget* window);
 // height on the window's screen. build() begins with it; a window that
 // creates controls of its own first (a menu bar) calls it before them.
 void prepare(QWidget& window, const Frame& frame);
-void setUpControl(QWidget* control, const Look& look);
-void finish(QWidget* window, const Frame& frame, std::span<QWidget* const> controls, std::span<const Look> looks);
 
 // Creates every control of the table on client (the window itself, or the
-// central widget of a main window), stores it in its member of window, and
-// sizes and places the window as the frame says.
-template <class Window, std::size_t N>
-void build(Window& window, QWidget& client, const Frame& frame, const Control<Window> (&controls)[N]) {
-    QWidget* created[N];
-    Look looks[N];
-    accessible::nameLists();  // before any list exists, so that no list keeps Qt's own naming
-    prepare(window, frame);
-    for (std::size_t i = 0; i < N; ++i) {
-        created[i] = std::visit(
-            [&](auto member) -> QWidget* {
-                using Widget = std::remove_pointer_t<std::remove_reference_t<decltype(window.*member)>>;
-                auto* widget = new Widget(&client);
-                window.*member = widget;
-                return widget;
-            },
-            controls[i].member);
-        looks[i] = controls[i].look;
-        setUpControl(created[i], looks[i]);
-    }
-    finish(&window, frame, created, looks);
-}
+// central widget of a main window), stores it in its member of window, sets
+// the tab order from the controls' names in tabOrder, and sizes and places
+// the window as the frame says.
+void build(QWidget& window, QWidget& client, const Frame& frame, std::span<const Control> controls,
+           std::span<const std::string_view> tabOrder);
 
 // Changes a label's caption at run time; like the designed captions, it
 // grows to its text rather than being cut off ("mJ" where the design made
@@ -112,8 +111,7 @@ void setPlainText(QPlainTextEdit* box, const QString& text);
 
 // A window whose controls are not part of its design table.
 inline void build(QWidget& window, const Frame& frame) {
-    prepare(window, frame);
-    finish(&window, frame, {}, {});
+    build(window, window, frame, {}, {});
 }
 
 }  // namespace design

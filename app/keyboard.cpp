@@ -1,6 +1,7 @@
 #include "app/keyboard.h"
 
 #include "app/rows.h"
+#include "app/widget_state.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -15,12 +16,10 @@
 namespace keyboard {
 namespace {
 
-constexpr char kOpensList[] = "opensList";
-
 QComboBox* listOpenedFrom(const QWidget* control) {
     if (const auto* box = qobject_cast<const QLineEdit*>(control))
         return qobject_cast<QComboBox*>(rows::unitOf(box));
-    return qobject_cast<QComboBox*>(control->property(kOpensList).value<QObject*>());
+    return stateOf(control).opensList;
 }
 
 bool opensAList(const QKeyEvent* key) {
@@ -104,7 +103,7 @@ void watch(QWidget* window) {
 }
 
 void opensList(QWidget* control, QComboBox* list) {
-    control->setProperty(kOpensList, QVariant::fromValue(static_cast<QObject*>(list)));
+    stateOf(control).opensList = list;
 }
 
 Qt::KeyboardModifiers modifiersOf(const QKeyEvent* key) {

@@ -3,6 +3,7 @@
 #include "app/first_show.h"
 #include "app/handlers.h"
 #include "app/texts.h"
+#include "app/widget_state.h"
 #include "core/failure.h"
 #include "core/jpeg.h"
 #include "core/regular_file.h"
@@ -25,32 +26,17 @@
 namespace picture {
 namespace {
 
-// What each picture shows, for screen readers; it follows the picture.
-struct Description {
-    const char16_t* name;
-    const char16_t* text;
-};
-
-constexpr Description kDescriptions[] = {
-    {u"plates.jpg", u"Parallel-plate capacitor: plate area A, plate distance d, dielectric κ between the plates"},
-    {u":/designed/calc.jpg",
-     u"Parallel-plate capacitor: plate area A, plate distance d, dielectric κ between the plates"},
-    {u"interleaved.jpg", u"Interleaved capacitor: n plates of area A, joined alternately, at distance d"},
-    {u"sphere.jpg", u"Spherical capacitor: inner radius r₁, outer radius r₂, dielectric κ between the spheres"},
-    {u"cylinder.jpg", u"Cylindrical capacitor: inner radius r₁, outer radius r₂, length l, dielectric κ"},
-    {u"parallel.jpg", u"Capacitors C₁, C₂ to Cₙ in parallel"},
-    {u":/designed/circuits.jpg", u"Capacitors C₁, C₂ to Cₙ in parallel"},
-    {u"series.jpg", u"Capacitors C₁, C₂ to Cₙ in series"},
-    {u"charge.jpg", u"Charging: source V, switch S in position 1, resistor R, capacitor C"},
-    {u":/designed/dc.jpg", u"Charging: source V, switch S in position 1, resistor R, capacitor C"},
-    {u"discharge.jpg", u"Discharging: switch S in position 2 closes resistor R and capacitor C without the source"},
-};
-
-QString descriptionOf(const QString& name) {
-    for (const Description& description : kDescriptions)
-        if (name == QStringView(description.name))
-            return QString::fromUtf16(description.text);
-    return QFileInfo(name).fileName();
+// What the picture shows, as the box's design describes it. A picture the
+// design does not list is a fault of the design, refused before the box
+// changes, so that no picture is ever heard as a bare file name.
+QString descriptionOf(const QLabel* box, const QString& name) {
+    const std::span<const Described> pictures = stateOf(box).pictures;
+    if (pictures.empty())
+        return QFileInfo(name).fileName();
+    for (const Described& picture : pictures)
+        if (name == QString::fromUtf8(picture.name))
+            return QString::fromUtf8(picture.description);
+    throw ferrovane::Failure("No description of the picture \"" + texts::toCore(name) + "\"");
 }
 
 // The program's pictures are under 8 KB; even uncompressed, what a box can
@@ -123,18 +109,19 @@ QImage decode(std::span<const std::uint8_t> bytes, ferrovane::PixelSize visible)
     return image;
 }
 
-// The built-in picture a box shows once it is first shown, kept on the box
-// until then; a picture file shown before takes its place.
-constexpr char kBuiltIn[] = "builtInPicture";
-
 void show(QLabel* box, const QImage& image, const QString& name) {
-    box->setProperty(kBuiltIn, QVariant());
+    const QString description = descriptionOf(box, name);
+    stateOf(box).builtInPicture.reset();
     box->setPixmap(QPixmap::fromImage(image));
     followScreen(box);
-    box->setAccessibleDescription(descriptionOf(name));
+    box->setAccessibleDescription(description);
 }
 
 }  // namespace
+
+void describe(QLabel* box, std::span<const Described> pictures) {
+    stateOf(box).pictures = pictures;
+}
 
 // A picture's own size is its size in the screen's pixels: on a dense screen
 // Qt would otherwise enlarge it by the device-pixel ratio, pixel by pixel.
@@ -180,12 +167,14 @@ void showBuiltIn(QLabel* box, const QString& resource) {
         showBuiltInNow(box, resource);
         return;
     }
-    if (!box->property(kBuiltIn).isValid())
+    // Kept on the box until then; a picture file shown before takes its place.
+    std::optional<QString>& kept = stateOf(box).builtInPicture;
+    if (!kept)
         first_show::onFirstShow(box, [box] {
-            if (const QVariant kept = box->property(kBuiltIn); kept.isValid())
-                handlers::runHandler([box, &kept] { showBuiltInNow(box, kept.toString()); });
+            if (const std::optional<QString> resource = stateOf(box).builtInPicture)
+                handlers::runHandler([box, &resource] { showBuiltInNow(box, *resource); });
         });
-    box->setProperty(kBuiltIn, resource);
+    kept = resource;
 }
 
 }  // namespace picture

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
+#include <span>
+
 class QLabel;
 
 // Picture boxes are QLabels showing a picture at its own size (in the
@@ -11,6 +13,18 @@ class QLabel;
 // drawing in its top-left 80 % and loses only plain background there; it is
 // never resampled, which would blur its thin lines and small labels.
 namespace picture {
+
+// A picture a box of a design may show, by its file name or built-in
+// resource, and what it shows, for screen readers; both UTF-8. A design
+// gives each picture box the list of the pictures it shows.
+struct Described {
+    const char* name;
+    const char* description;
+};
+
+// The pictures the box shows, with their descriptions. A box given none
+// (none of a design's) is described by its picture's file name.
+void describe(QLabel* box, std::span<const Described> pictures);
 
 // Loads a picture file named without folder from the working directory,
 // decoding only the top-left part that the box can show. The file is read

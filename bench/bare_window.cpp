@@ -5,6 +5,7 @@
 // a design unit is 0.8 pixels, as on the benchmark's screen), and its
 // picture is the same built-in JPEG decoded by the same libjpeg-turbo call,
 // so that what the program costs beyond it is the program's own doing.
+#include "bench/bare_controls.h"
 #include "core/jpeg.h"
 
 #include <QAction>
@@ -26,67 +27,8 @@
 
 namespace {
 
-enum class Kind { Label, Picture, Edit, Result, List, Radio, Button };
-enum : unsigned { Hidden = 1, Bold = 2, Checked = 4 };
-
-struct Plain {
-    Kind kind;
-    QRect geometry;
-    const char* text;
-    unsigned flags = 0;
-    int fontPixels = 0;
-    int current = 0;
-};
-
-constexpr Plain kControls[] = {
-    {Kind::Label, {8, 8, 583, 24}, "Capacitance for capacitor with given shape.", Bold, 16},
-    {Kind::Radio, {8, 45, 162, 21}, " Parallel plate capacitor", Checked},
-    {Kind::Radio, {208, 45, 151, 21}, " Interleaved capacitor"},
-    {Kind::Radio, {398, 45, 138, 21}, " Spherical capacitor"},
-    {Kind::Radio, {575, 45, 146, 21}, " Cylindrical capacitor"},
-    {Kind::Picture, {8, 83, 195, 156}, ":/designed/calc.jpg"},
-    {Kind::Label, {224, 86, 129, 19}, "Area of the plates (A)"},
-    {Kind::Edit, {365, 83, 80, 25}, ""},
-    {Kind::List, {451, 83, 55, 25}, "m²\ndm²\ncm²"},
-    {Kind::List, {451, 83, 55, 25}, "m\ndm\ncm", Hidden},
-    {Kind::Label, {224, 119, 110, 19}, "Plates distance (d)"},
-    {Kind::Edit, {365, 116, 80, 25}, ""},
-    {Kind::List, {451, 116, 55, 25}, "mm\nµm"},
-    {Kind::List, {451, 116, 55, 25}, "m\ndm\ncm", Hidden},
-    {Kind::Label, {224, 152, 126, 18}, "Number of plates (n)"},
-    {Kind::Edit, {365, 149, 80, 25}, ""},
-    {Kind::List, {451, 149, 55, 25}, "m\ndm\ncm", Hidden},
-    {Kind::List,
-     {365, 149, 149, 25},
-     "Vacuum\nAir\nBakelite\nFused quartz\nNylon\nPaper\nPyrex glass\nSilicon oil\nWater",
-     Hidden},
-    {Kind::Label, {224, 185, 132, 18}, "Dielectric constant (κ)"},
-    {Kind::Edit, {365, 182, 80, 24}, ""},
-    {Kind::Label, {224, 218, 95, 18}, "Capacitance (C)"},
-    {Kind::Result, {365, 214, 80, 25}, ""},
-    {Kind::Label, {451, 218, 15, 18}, "pF"},
-    {Kind::Label, {575, 86, 119, 19}, "Charge plate 1 (Q₁)"},
-    {Kind::Result, {716, 83, 80, 25}, ""},
-    {Kind::List, {802, 83, 56, 25}, "mC\nµC\nnC", 0, 0, 1},
-    {Kind::Label, {802, 86, 17, 19}, "µC", Hidden},
-    {Kind::Label, {575, 119, 119, 19}, "Charge plate 2 (Q₂)"},
-    {Kind::Result, {716, 116, 80, 25}, ""},
-    {Kind::Label, {802, 119, 17, 19}, "µC"},
-    {Kind::Label, {575, 152, 128, 18}, "Capacitor voltage (V)"},
-    {Kind::Edit, {716, 149, 80, 25}, ""},
-    {Kind::Label, {802, 152, 9, 18}, "V"},
-    {Kind::Label, {575, 185, 129, 18}, "Capacitor energy (W)"},
-    {Kind::Result, {716, 182, 80, 24}, ""},
-    {Kind::Label, {802, 185, 5, 18}, "J"},
-    {Kind::Label, {575, 218, 92, 18}, "Electric field (E)"},
-    {Kind::Result, {716, 214, 80, 25}, ""},
-    {Kind::Label, {802, 218, 27, 18}, "V/m"},
-    {Kind::Button, {782, 256, 76, 25}, "Calculate", Bold, 14},
-    {Kind::Radio, {8, 45, 128, 21}, " Natural materials", Hidden},
-    {Kind::Radio, {229, 45, 73, 21}, " Ceramic", Hidden},
-    {Kind::Radio, {394, 45, 88, 21}, " Plastic film", Hidden},
-    {Kind::Radio, {575, 45, 92, 21}, " Electrolytes", Hidden},
-};
+using bare::Kind;
+using bare::Plain;
 
 QPixmap decoded(const QString& resource) {
     QFile file(resource);
@@ -127,27 +69,13 @@ QWidget* create(const Plain& plain, QWidget* parent) {
         }
         case Kind::Radio: {
             auto* radio = new QRadioButton(text, parent);
-            radio->setChecked(plain.flags & Checked);
+            radio->setChecked(plain.flags & bare::Checked);
             return radio;
         }
         case Kind::Button:
             return new QPushButton(text, parent);
     }
     return nullptr;
-}
-
-void addMenus(QMenuBar* bar) {
-    QMenu* calculation = bar->addMenu(QStringLiteral("Calculation"));
-    for (const char* item : {"Capacitance (given shape)", "Capacitance (given dielectric)",
-                             "Capacitors in series/parallel", "Capacitor charge/discharge", "Exit"})
-        calculation->addAction(QString::fromUtf8(item));
-    QMenu* input = bar->addMenu(QStringLiteral("Options"))->addMenu(QStringLiteral("Capacitance calculation"));
-    for (const char* item : {"User input of voltage", "User input of charge"})
-        input->addAction(QString::fromUtf8(item))->setCheckable(true);
-    input->actions().front()->setChecked(true);
-    QMenu* help = bar->addMenu(QStringLiteral("Help"));
-    help->addAction(QStringLiteral("Help"));
-    help->addAction(QStringLiteral("About"));
 }
 
 }  // namespace
@@ -160,22 +88,22 @@ int main(int argc, char* argv[]) {
     window.setWindowFlags(Qt::CustomizeWindowHint | Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(14);
+    font.setPixelSize(bare::kFontPixels);
     window.setFont(font);
-    addMenus(window.menuBar());
+    bare::addMenus(window.menuBar());
 
     auto* client = new QWidget(&window);
     window.setCentralWidget(client);
-    for (const Plain& plain : kControls) {
+    for (const Plain& plain : bare::kControls) {
         QWidget* control = create(plain, client);
         if (plain.fontPixels > 0) {
             QFont own = control->font();
             own.setPixelSize(plain.fontPixels);
-            own.setBold(plain.flags & Bold);
+            own.setBold(plain.flags & bare::Bold);
             control->setFont(own);
         }
         control->setGeometry(plain.geometry);
-        if (plain.flags & Hidden)
+        if (plain.flags & bare::Hidden)
             control->hide();
     }
     window.resize(864, 284 + window.menuBar()->sizeHint().height());

@@ -122,41 +122,53 @@ double electricField(double voltage, double platesDistance) {
 
 namespace {
 
-// The first of the list's three units in which the scaled value is above 1,
-// else the last, where a value of 0.01 or less is written in the exponent-4
+// A unit a result may be shown in, with the factor that turns the SI value
+// into a number of that unit. The factor is kept beside its unit rather
+// than taken as the reciprocal of the unit's own, which for 1e-6 and the
+// like is no exact double.
+struct Step {
+    const units::Unit& unit;
+    double scale;
+};
+
+// The first of the three units in which the scaled value is above 1, else
+// the last, where a value of 0.01 or less is written in the exponent-4
 // form. The thresholds compare the scaled values, not the SI ones: the
 // product is what gets written, and its rounding decides the boundary cases.
-Shown shownInFirstAbove1(double si, units::List list, const std::array<double, 3>& scales) {
+Shown shownInFirstAbove1(double si, const std::array<Step, 3>& steps) {
     for (std::size_t i = 0; i < 2; ++i)
-        if (const double value = si * scales[i]; value > 1)
-            return {value, NumberForm::Fixed3, list[i].text};
-    const double value = si * scales[2];
-    return {value, value > 0.01 ? NumberForm::Fixed3 : NumberForm::Exponent4, list[2].text};
+        if (const double value = si * steps[i].scale; value > 1)
+            return {value, NumberForm::Fixed3, steps[i].unit.text};
+    const double value = si * steps[2].scale;
+    return {value, value > 0.01 ? NumberForm::Fixed3 : NumberForm::Exponent4, steps[2].unit.text};
 }
 
 }  // namespace
 
 Shown shownCapacitance(double farads) {
-    return shownInFirstAbove1(farads, units::kCapacitances, {1000000, 1000000000, 1000000000000});
+    return shownInFirstAbove1(
+        farads, {{{units::kMicrofarad, 1000000}, {units::kNanofarad, 1000000000}, {units::kPicofarad, 1000000000000}}});
 }
 
 Shown shownCharge(double coulombs) {
-    return shownInFirstAbove1(coulombs, units::kCharges, {1000, 1000000, 1000000000});
+    return shownInFirstAbove1(
+        coulombs, {{{units::kMillicoulomb, 1000}, {units::kMicrocoulomb, 1000000}, {units::kNanocoulomb, 1000000000}}});
 }
 
 Shown shownVoltage(double volts) {
-    return {volts, NumberForm::Fixed3, "V"};
+    return {volts, NumberForm::Fixed3, units::kVolt.text};
 }
 
 Shown shownEnergy(double joules) {
     if (joules > 1)
-        return {joules, NumberForm::Fixed3, "J"};
+        return {joules, NumberForm::Fixed3, units::kJoule.text};
     const double milli = joules * 1000;
-    return {milli, milli >= 0.01 ? NumberForm::Fixed3 : NumberForm::Exponent4, "mJ"};
+    return {milli, milli >= 0.01 ? NumberForm::Fixed3 : NumberForm::Exponent4, units::kMillijoule.text};
 }
 
 Shown shownField(double voltsPerMetre) {
-    return {voltsPerMetre, voltsPerMetre < 10000 ? NumberForm::Fixed3 : NumberForm::Exponent4, "V/m"};
+    return {voltsPerMetre, voltsPerMetre < 10000 ? NumberForm::Fixed3 : NumberForm::Exponent4,
+            units::kVoltPerMetre.text};
 }
 
 std::string mirroredCharge(std::string_view plate1Text) {

@@ -37,6 +37,7 @@ inline constexpr int kCharge2 = 6;
 inline constexpr int kVoltage = 7;
 inline constexpr int kEnergy = 8;
 inline constexpr int kField = 9;
+inline constexpr int kCount = 10;
 }  // namespace row
 
 // The main window's unit lists, each read with its table of core/units.h.

@@ -20,7 +20,7 @@ std::optional<Rejection> readCapacitances(std::span<const Row, kRowCount> rows, 
         // at n - 1 and named with the subscript n.
         if (!(capacitances[i] > 0))
             return Rejection{"Capacitance C" + std::string(Subscripts[i + 1]) + " must be greater than 0", i};
-        capacitances[i] = units::inSI(units::kCapacitances, rows[i].unitItem, capacitances[i]);
+        capacitances[i] = units::inSI(units::kCircuitCapacitances, rows[i].unitItem, capacitances[i]);
     }
     if (used < 2)
         return Rejection{"There must at least be 2 capacitors", std::nullopt};

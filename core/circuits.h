@@ -11,7 +11,7 @@
 
 // The series/parallel window's calculation: reading and checking its rows,
 // the two totals and how the total is shown. Each row's unit list is
-// units::kCapacitances.
+// units::kCircuitCapacitances.
 namespace ferrovane::circuits {
 
 inline constexpr std::size_t kRowCount = 4;

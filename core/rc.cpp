@@ -69,26 +69,25 @@ AtTime atTime(const Transient& transient, double time, bool charge) {
 }
 
 Shown shownVoltage(double volts) {
-    const auto& [volt, millivolt] = units::kVoltages;
     if (volts > 1)
-        return {volts, NumberForm::Fixed3, volt.text};
-    return {volts * 1000, NumberForm::Fixed3, millivolt.text};
+        return {volts, NumberForm::Fixed3, units::kVolt.text};
+    return {volts * 1000, NumberForm::Fixed3, units::kMillivolt.text};
 }
 
 Shown shownCurrent(double amperes) {
     if (std::fabs(amperes) > 1)
-        return {amperes, NumberForm::Fixed3, "A"};
+        return {amperes, NumberForm::Fixed3, units::kAmpere.text};
     if (std::fabs(amperes * 1000) > 1)
-        return {amperes * 1000, NumberForm::Fixed3, "mA"};
-    return {amperes * 1000000, NumberForm::Fixed3, "\u00B5A"};
+        return {amperes * 1000, NumberForm::Fixed3, units::kMilliampere.text};
+    return {amperes * 1000000, NumberForm::Fixed3, units::kMicroampere.text};
 }
 
 TimesShown shownTimes(double tau, double chargingTime) {
-    const auto& [second, millisecond] = units::kTimes;
     if (chargingTime > 1)
-        return {{tau, NumberForm::Fixed3, second.text}, {chargingTime, NumberForm::Fixed3, second.text}};
-    return {{tau * 1000, NumberForm::Fixed3, millisecond.text},
-            {chargingTime * 1000, NumberForm::Fixed3, millisecond.text}};
+        return {{tau, NumberForm::Fixed3, units::kSecond.text},
+                {chargingTime, NumberForm::Fixed3, units::kSecond.text}};
+    return {{tau * 1000, NumberForm::Fixed3, units::kMillisecond.text},
+            {chargingTime * 1000, NumberForm::Fixed3, units::kMillisecond.text}};
 }
 
 bool inTimeConstants(std::string_view timeText) {

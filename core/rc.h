@@ -10,8 +10,8 @@
 // A capacitor C charged from a DC source V through a resistor R, or
 // discharged through R: reading and checking its boxes, the transient and
 // how each result is shown. All values are in volts, ohms, farads, amperes
-// and seconds; the unit lists are units::kVoltages, kResistances,
-// kCapacitances and kTimes.
+// and seconds; the unit lists are units::kSourceVoltages, kResistances,
+// kRcCapacitances and kTimes.
 namespace ferrovane::rc {
 
 // The value of an input left empty; it fails its check like any other value

@@ -21,17 +21,54 @@ struct Unit {
 
 using List = std::span<const Unit>;
 
-inline constexpr Unit kPlateAreas[] = {{"m\u00B2"}, {"dm\u00B2", 1, 100}, {"cm\u00B2", 1, 10000}};
+// Every unit the program reads or writes, by what it is. A list is made of
+// them in its own order, and a result picks its units by name, so a list
+// can gain, lose or reorder items without moving any result's unit.
+inline constexpr Unit kSquareMetre{"m\u00B2"};
+inline constexpr Unit kSquareDecimetre{"dm\u00B2", 1, 100};
+inline constexpr Unit kSquareCentimetre{"cm\u00B2", 1, 10000};
 // The plate distance's box is in millimetres: the number is made metres
 // first, and "µm" divides it by 1000 after that.
-inline constexpr Unit kPlateDistances[] = {{"mm", 0.001}, {"\u00B5m", 0.001, 1000}};
+inline constexpr Unit kMillimetre{"mm", 0.001};
+inline constexpr Unit kMicrometre{"\u00B5m", 0.001, 1000};
+inline constexpr Unit kMetre{"m"};
+inline constexpr Unit kDecimetre{"dm", 1, 10};
+inline constexpr Unit kCentimetre{"cm", 1, 100};
+inline constexpr Unit kMillicoulomb{"mC", 1, 1000};
+inline constexpr Unit kMicrocoulomb{"\u00B5C", 1, 1000000};
+inline constexpr Unit kNanocoulomb{"nC", 1, 1000000000};
+inline constexpr Unit kVolt{"V"};
+inline constexpr Unit kMillivolt{"mV", 0.001};
+inline constexpr Unit kOhm{"\u03A9"};
+inline constexpr Unit kKiloohm{"k\u03A9", 1000};
+inline constexpr Unit kMegaohm{"M\u03A9", 1000000};
+inline constexpr Unit kMicrofarad{"\u00B5F", 1e-6};
+inline constexpr Unit kNanofarad{"nF", 1e-9};
+inline constexpr Unit kPicofarad{"pF", 1e-12};
+inline constexpr Unit kSecond{"s"};
+inline constexpr Unit kMillisecond{"ms", 0.001};
+// Shown only, never typed.
+inline constexpr Unit kJoule{"J"};
+inline constexpr Unit kMillijoule{"mJ", 0.001};
+inline constexpr Unit kVoltPerMetre{"V/m"};
+inline constexpr Unit kAmpere{"A"};
+inline constexpr Unit kMilliampere{"mA", 0.001};
+inline constexpr Unit kMicroampere{"\u00B5A", 1e-6};
+
+// The lists, each in the order it shows its items. Lists that offer the
+// same units today still have a table each, so that one can change alone.
+inline constexpr Unit kPlateAreas[] = {kSquareMetre, kSquareDecimetre, kSquareCentimetre};
+inline constexpr Unit kPlateDistances[] = {kMillimetre, kMicrometre};
 // The radii and the cylinder's length.
-inline constexpr Unit kLengths[] = {{"m"}, {"dm", 1, 10}, {"cm", 1, 100}};
-inline constexpr Unit kCharges[] = {{"mC", 1, 1000}, {"\u00B5C", 1, 1000000}, {"nC", 1, 1000000000}};
-inline constexpr Unit kVoltages[] = {{"V"}, {"mV", 0.001}};
-inline constexpr Unit kResistances[] = {{"\u03A9"}, {"k\u03A9", 1000}, {"M\u03A9", 1000000}};
-inline constexpr Unit kCapacitances[] = {{"\u00B5F", 1e-6}, {"nF", 1e-9}, {"pF", 1e-12}};
-inline constexpr Unit kTimes[] = {{"s"}, {"ms", 0.001}};
+inline constexpr Unit kLengths[] = {kMetre, kDecimetre, kCentimetre};
+inline constexpr Unit kCharges[] = {kMillicoulomb, kMicrocoulomb, kNanocoulomb};
+// The charge/discharge window's lists.
+inline constexpr Unit kSourceVoltages[] = {kVolt, kMillivolt};
+inline constexpr Unit kResistances[] = {kOhm, kKiloohm, kMegaohm};
+inline constexpr Unit kRcCapacitances[] = {kMicrofarad, kNanofarad, kPicofarad};
+inline constexpr Unit kTimes[] = {kSecond, kMillisecond};
+// Each row's list of the series/parallel window.
+inline constexpr Unit kCircuitCapacitances[] = {kMicrofarad, kNanofarad, kPicofarad};
 
 // The number typed with item `item` of the list selected, in SI units. A
 // list with no item selected (-1), or an index past its items, leaves the

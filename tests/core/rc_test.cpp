@@ -43,18 +43,18 @@ TEST_P(UnitFactor, ScalesToSi) {
 }
 
 const FactorCase factors[] = {
-    {"volt", units::kVoltages, 0, 1},
-    {"millivolt", units::kVoltages, 1, 0.001},
+    {"volt", units::kSourceVoltages, 0, 1},
+    {"millivolt", units::kSourceVoltages, 1, 0.001},
     {"ohm", units::kResistances, 0, 1},
     {"kiloohm", units::kResistances, 1, 1000},
     {"megaohm", units::kResistances, 2, 1e6},
-    {"microfarad", units::kCapacitances, 0, 1e-6},
-    {"nanofarad", units::kCapacitances, 1, 1e-9},
-    {"picofarad", units::kCapacitances, 2, 1e-12},
+    {"microfarad", units::kRcCapacitances, 0, 1e-6},
+    {"nanofarad", units::kRcCapacitances, 1, 1e-9},
+    {"picofarad", units::kRcCapacitances, 2, 1e-12},
     {"second", units::kTimes, 0, 1},
     {"millisecond", units::kTimes, 1, 0.001},
-    {"nothing_selected_leaves_value_unscaled", units::kCapacitances, -1, 1},
-    {"past_the_last_item_leaves_value_unscaled", units::kVoltages, 2, 1},
+    {"nothing_selected_leaves_value_unscaled", units::kRcCapacitances, -1, 1},
+    {"past_the_last_item_leaves_value_unscaled", units::kSourceVoltages, 2, 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, UnitFactor, testing::ValuesIn(factors), caseName<FactorCase>);
@@ -82,11 +82,11 @@ TEST_P(BoxReading, GivesTheBoxInSIUnits) {
 const ReadingCase readings[] = {
     {"empty_is_not_entered", "", units::kResistances, 1, point, kNotEntered},
     {"kiloohms", "4.7", units::kResistances, 1, point, 4700},
-    {"millivolts_with_a_decimal_comma", "1,5", units::kVoltages, 1, comma, 0.0015},
-    {"blanks_around_the_number", " 470 ", units::kCapacitances, 0, point, 470 * 1e-6},
+    {"millivolts_with_a_decimal_comma", "1,5", units::kSourceVoltages, 1, comma, 0.0015},
+    {"blanks_around_the_number", " 470 ", units::kRcCapacitances, 0, point, 470 * 1e-6},
     {"no_unit_selected_is_as_typed", "3", units::kTimes, -1, point, 3},
     // A typed -1 is read like any other value; only an empty box is not entered.
-    {"typed_minus_one", "-1", units::kVoltages, 0, point, -1},
+    {"typed_minus_one", "-1", units::kSourceVoltages, 0, point, -1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, BoxReading, testing::ValuesIn(readings), caseName<ReadingCase>);
@@ -95,7 +95,7 @@ TEST(BoxReading, FailsOnATextThatIsNoNumberQuotingIt) {
     for (const std::string text : {" ", "12 V", "1.5"}) {
         std::string message = "(no failure)";
         try {
-            readInSI(text, units::kVoltages, 0, comma);
+            readInSI(text, units::kSourceVoltages, 0, comma);
         } catch (const Failure& failure) {
             message = failure.message();
         }
@@ -184,9 +184,10 @@ class Calculation : public testing::TestWithParam<CalculationCase> {};
 
 TEST_P(Calculation, ShowsEveryResultInItsUnit) {
     const CalculationCase& c = GetParam();
-    const Transient t = transient(units::inSI(units::kVoltages, c.voltage.unit, c.voltage.value),
-                                  units::inSI(units::kResistances, c.resistance.unit, c.resistance.value),
-                                  units::inSI(units::kCapacitances, c.capacitance.unit, c.capacitance.value), c.charge);
+    const Transient t =
+        transient(units::inSI(units::kSourceVoltages, c.voltage.unit, c.voltage.value),
+                  units::inSI(units::kResistances, c.resistance.unit, c.resistance.value),
+                  units::inSI(units::kRcCapacitances, c.capacitance.unit, c.capacitance.value), c.charge);
     EXPECT_EQ(shown(shownVoltage(t.maxVoltage)), c.v0);
     EXPECT_EQ(shown(shownCurrent(t.maxCurrent)), c.i0);
     const TimesShown times = shownTimes(t.tau, t.chargingTime);

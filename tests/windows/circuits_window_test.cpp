@@ -91,7 +91,7 @@ void CircuitsWindowTest::showWindow() {
 }
 
 void CircuitsWindowTest::calculate(const QStringList& texts, const QStringList& units) {
-    for (int i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < ferrovane::circuits::kRowCount; ++i) {
         window_->edCapacitances[i]->setText(localised(texts.value(i)));
         window_->cobUCapacitances[i]->setCurrentIndex(window_->cobUCapacitances[i]->findText(units.value(i, kMicro)));
     }
@@ -337,12 +337,12 @@ void CircuitsWindowTest::calculates() {
         QTest::mouseClick(window_->rbSeries, Qt::LeftButton);
     calculate(texts, units);
     QCOMPARE(shown(), localised(expected));
-    for (int i = 0; i < 4; ++i)
-        QCOMPARE(window_->Capacitances[i] == ferrovane::circuits::kUnusedRow, texts[i].isEmpty());
+    for (std::size_t i = 0; i < ferrovane::circuits::kRowCount; ++i)
+        QCOMPARE(window_->Capacitances[i] == ferrovane::circuits::kUnusedRow, texts.value(i).isEmpty());
     // The inputs, their units and the choice stay as they were.
-    for (int i = 0; i < 4; ++i) {
-        QCOMPARE(window_->edCapacitances[i]->text(), localised(texts[i]));
-        QCOMPARE(window_->cobUCapacitances[i]->currentText(), units[i]);
+    for (std::size_t i = 0; i < ferrovane::circuits::kRowCount; ++i) {
+        QCOMPARE(window_->edCapacitances[i]->text(), localised(texts.value(i)));
+        QCOMPARE(window_->cobUCapacitances[i]->currentText(), units.value(i, kMicro));
     }
     QCOMPARE(window_->rbSeries->isChecked(), series);
 }

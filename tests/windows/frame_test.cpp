@@ -43,23 +43,32 @@ public:
     ProbeWindow() {
         static const design::Frame frame{
             "Probe", {303, 171}, {400, 300}, 17, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint};
-        static const design::Control<ProbeWindow> controls[] = {
-            {&ProbeWindow::title, {"stTitle", {10, 10, 300, 30}, "Probe title.", -1, design::Bold, 20}},
-            {&ProbeWindow::input, {"edInput", {100, 56, 100, 31}, "", 1}},
-            {&ProbeWindow::result, {"edResult", {100, 96, 100, 31}, "", 0, design::Result}},
-            {&ProbeWindow::unit, {"cobUnit", {205, 56, 69, 31}, "m\ndm\ncm", -1, 0, 0, 1}},
-            {&ProbeWindow::picture, {"imPicture", {10, 136, 244, 195}, ":/designed/calc.jpg", -1, design::Picture}},
-            {&ProbeWindow::calc, {"btCalc", {290, 250, 94, 31}, "Calculate", 2, design::Bold}},
+        static const design::Control controls[] = {
+            {DESIGNED(ProbeWindow, stTitle), .geometry = {10, 10, 300, 30}, .text = "Probe title.",
+             .flags = design::Bold, .fontHeight = 20},
+            {DESIGNED(ProbeWindow, edInput), .geometry = {100, 56, 100, 31}},
+            {DESIGNED(ProbeWindow, edResult), .geometry = {100, 96, 100, 31}, .flags = design::Result},
+            {DESIGNED(ProbeWindow, cobUnit), .geometry = {205, 56, 69, 31}, .text = "m\ndm\ncm", .current = 1},
+            {DESIGNED(ProbeWindow, imPicture), .geometry = {10, 136, 244, 195}, .text = ":/designed/calc.jpg",
+             .flags = design::Picture},
+            {DESIGNED(ProbeWindow, btCalc), .geometry = {290, 250, 94, 31}, .text = "Calculate", .flags = design::Bold},
         };
-        design::build(*this, *this, frame, controls);
+        static constexpr std::string_view tabOrder[] = {"edResult", "edInput", "btCalc"};
+        design::build(*this, *this, frame, controls, tabOrder);
     }
 
-    QLabel* title = nullptr;
-    QLineEdit* input = nullptr;
-    QLineEdit* result = nullptr;
-    QComboBox* unit = nullptr;
-    QLabel* picture = nullptr;
-    QPushButton* calc = nullptr;
+    QLabel* stTitle = nullptr;
+    QLineEdit* edInput = nullptr;
+    QLineEdit* edResult = nullptr;
+    QComboBox* cobUnit = nullptr;
+    QLabel* imPicture = nullptr;
+    QPushButton* btCalc = nullptr;
+};
+
+// The pictures the tests' boxes show, described as a design describes them.
+constexpr picture::Described kPictures[] = {
+    {":/designed/calc.jpg", "Parallel-plate capacitor"},
+    {"sphere.jpg", "Spherical capacitor"},
 };
 
 // The screens of 96 and 144 dpi, where the test runs on both.
@@ -347,14 +356,14 @@ void FrameTest::pictureFileFillsTheBoxOnEveryScreen() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.windowHandle()->setScreen(ordinary);
-    QTRY_COMPARE(window.picture->size(), QSize(195, 156));
-    picture::load(window.picture, QStringLiteral("sphere.jpg"));
+    QTRY_COMPARE(window.imPicture->size(), QSize(195, 156));
+    picture::load(window.imPicture, QStringLiteral("sphere.jpg"));
 
     for (QScreen* screen : {ordinary, dense}) {
         window.windowHandle()->setScreen(screen);
         QTRY_COMPARE(design::scaleOf(&window), screen->logicalDotsPerInchY() / 120.0);
-        const QSize box = window.picture->size() * window.picture->devicePixelRatioF();
-        const QImage shown = picture::shown(window.picture);
+        const QSize box = window.imPicture->size() * window.imPicture->devicePixelRatioF();
+        const QImage shown = picture::shown(window.imPicture);
         QVERIFY2(shown.width() >= std::min(box.width(), whole.width()) &&
                      shown.height() >= std::min(box.height(), whole.height()),
                  qPrintable(screen->name()));
@@ -369,6 +378,7 @@ void FrameTest::pictureFileReplacesTheBuiltInOne() {
     box.resize(640, 480);
     box.setAttribute(Qt::WA_DontShowOnScreen);
     box.show();
+    picture::describe(&box, kPictures);
     picture::showBuiltIn(&box, QStringLiteral(":/designed/calc.jpg"));
     QCOMPARE(picture::shown(&box).size(), QSize(244, 195));
     const qint64 before = box.pixmap().cacheKey();
@@ -378,6 +388,17 @@ void FrameTest::pictureFileReplacesTheBuiltInOne() {
     // A screen reader's description follows the picture shown.
     QVERIFY(box.accessibleDescription().startsWith(u"Spherical capacitor"));
     QCOMPARE(picture::shown(&box).size(), QSize(244, 195));
+    // A picture its design does not describe is refused, the box unchanged.
+    scratch.copyData(QStringLiteral("plates.jpg"));
+    const qint64 sphere = box.pixmap().cacheKey();
+    try {
+        picture::load(&box, QStringLiteral("plates.jpg"));
+        QFAIL("a picture without a description loaded");
+    } catch (const ferrovane::Failure& failure) {
+        QCOMPARE(QString::fromUtf8(failure.what()), QStringLiteral("No description of the picture \"plates.jpg\""));
+    }
+    QCOMPARE(box.pixmap().cacheKey(), sphere);
+    QVERIFY(box.accessibleDescription().startsWith(u"Spherical capacitor"));
 }
 
 void FrameTest::keyboardRulesKeepToDesignedWindows_data() {
@@ -394,7 +415,7 @@ void FrameTest::keyboardRulesKeepToDesignedWindows() {
     ProbeWindow probe;
     QWidget plain;
     QWidget* window = designed ? &probe : &plain;
-    QComboBox* list = designed ? probe.unit : new QComboBox(&plain);
+    QComboBox* list = designed ? probe.cobUnit : new QComboBox(&plain);
     list->addItem(QStringLiteral("km"));
     auto* control = new QPushButton(QStringLiteral("Pick"), window);
     keyboard::opensList(control, list);
@@ -426,6 +447,7 @@ void FrameTest::builtInPictureOfAHiddenBoxGivesWayToAFile() {
     QLabel box;
     box.resize(244, 195);
     box.setAttribute(Qt::WA_DontShowOnScreen);
+    picture::describe(&box, kPictures);
     picture::showBuiltIn(&box, QStringLiteral(":/designed/calc.jpg"));
     try {
         picture::load(&box, file);
@@ -465,30 +487,30 @@ void FrameTest::scalesGeometryAndFonts() {
 
     QCOMPARE(window.size(), QSize(px(400), px(300)));
     QCOMPARE(window.font().pixelSize(), px(17));
-    QCOMPARE(window.title->font().pixelSize(), px(20));
-    QVERIFY(window.title->font().bold());
-    QCOMPARE(window.calc->font().pixelSize(), px(17));
-    QVERIFY(window.calc->font().bold());
-    QCOMPARE(window.input->geometry(), QRect(px(100), px(56), px(200) - px(100), px(87) - px(56)));
-    QCOMPARE(window.picture->geometry(), QRect(px(10), px(136), px(254) - px(10), px(331) - px(136)));
+    QCOMPARE(window.stTitle->font().pixelSize(), px(20));
+    QVERIFY(window.stTitle->font().bold());
+    QCOMPARE(window.btCalc->font().pixelSize(), px(17));
+    QVERIFY(window.btCalc->font().bold());
+    QCOMPARE(window.edInput->geometry(), QRect(px(100), px(56), px(200) - px(100), px(87) - px(56)));
+    QCOMPARE(window.imPicture->geometry(), QRect(px(10), px(136), px(254) - px(10), px(331) - px(136)));
     // The picture is drawn at its own size, never resampled, whatever the box's.
-    QCOMPARE(window.picture->pixmap().deviceIndependentSize(), QSizeF(244, 195));
-    QCOMPARE(window.unit->currentText(), QStringLiteral("dm"));
-    QCOMPARE(window.unit->itemData(0, Qt::SizeHintRole).toSize().height(), px(23));
-    window.unit->addItem(QStringLiteral("km"));
-    QCOMPARE(window.unit->itemData(3, Qt::SizeHintRole).toSize().height(), px(23));
-    QCOMPARE(window.input->objectName(), QStringLiteral("edInput"));
-    QCOMPARE(window.input->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-    QVERIFY(window.result->isReadOnly());
-    QVERIFY(!window.calc->autoDefault());
-    QCOMPARE(window.result->nextInFocusChain(), window.input);
+    QCOMPARE(window.imPicture->pixmap().deviceIndependentSize(), QSizeF(244, 195));
+    QCOMPARE(window.cobUnit->currentText(), QStringLiteral("dm"));
+    QCOMPARE(window.cobUnit->itemData(0, Qt::SizeHintRole).toSize().height(), px(23));
+    window.cobUnit->addItem(QStringLiteral("km"));
+    QCOMPARE(window.cobUnit->itemData(3, Qt::SizeHintRole).toSize().height(), px(23));
+    QCOMPARE(window.edInput->objectName(), QStringLiteral("edInput"));
+    QCOMPARE(window.edInput->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QVERIFY(window.edResult->isReadOnly());
+    QVERIFY(!window.btCalc->autoDefault());
+    QCOMPARE(window.edResult->nextInFocusChain(), window.edInput);
 
     // Rescaling starts again from design units, never from rounded pixels.
     design::rescale(&window);
     design::rescale(&window);
-    QCOMPARE(window.input->geometry(), QRect(px(100), px(56), px(200) - px(100), px(87) - px(56)));
-    QCOMPARE(window.title->font().pixelSize(), px(20));
-    QCOMPARE(window.picture->pixmap().deviceIndependentSize(), QSizeF(244, 195));
+    QCOMPARE(window.edInput->geometry(), QRect(px(100), px(56), px(200) - px(100), px(87) - px(56)));
+    QCOMPARE(window.stTitle->font().pixelSize(), px(20));
+    QCOMPARE(window.imPicture->pixmap().deviceIndependentSize(), QSizeF(244, 195));
 }
 
 void FrameTest::rescalesOnAScreenOfAnotherDpi() {
@@ -499,17 +521,17 @@ void FrameTest::rescalesOnAScreenOfAnotherDpi() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.windowHandle()->setScreen(ordinary);
-    QTRY_COMPARE(window.title->font().pixelSize(), 16);
-    QCOMPARE(popupRowFault(window.unit, 2, 18), QString());
+    QTRY_COMPARE(window.stTitle->font().pixelSize(), 16);
+    QCOMPARE(popupRowFault(window.cobUnit, 2, 18), QString());
 
     window.windowHandle()->setScreen(dense);
-    QTRY_COMPARE(window.title->font().pixelSize(), 24);
+    QTRY_COMPARE(window.stTitle->font().pixelSize(), 24);
     // The drop-down's rows follow, though it was drawn on the other screen.
-    QCOMPARE(popupRowFault(window.unit, 2, 28), QString());
-    QCOMPARE(window.input->geometry(), QRect(120, 67, 120, 37));
+    QCOMPARE(popupRowFault(window.cobUnit, 2, 28), QString());
+    QCOMPARE(window.edInput->geometry(), QRect(120, 67, 120, 37));
     QCOMPARE(window.size(), QSize(480, 360));
-    QCOMPARE(window.picture->size(), QSize(293, 234));
-    QCOMPARE(window.picture->pixmap().deviceIndependentSize(), QSizeF(244, 195));
+    QCOMPARE(window.imPicture->size(), QSize(293, 234));
+    QCOMPARE(window.imPicture->pixmap().deviceIndependentSize(), QSizeF(244, 195));
 }
 
 QTEST_MAIN(FrameTest)

@@ -4,6 +4,7 @@
 // in the sanitizer build, nothing is reported). The seed is printed; set
 // FERROVANE_MONKEY_SEED to replay a run, FERROVANE_MONKEY_ACTIONS to change
 // its length.
+#include "app/widget_state.h"
 #include "windows/ferrovane_u1/ferrovane_u1.h"
 #include "windows/scratch_dir.h"
 #include "windows/windows.h"
@@ -80,7 +81,7 @@ QWidget* MonkeyTest::target() {
         return modal;
     QList<QWidget*> windows;
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && window->property("designClientSize").isValid())
+        if (window->isVisible() && stateOf(window).clientSize)
             windows << window;
     return windows.isEmpty() ? nullptr : windows[random_.bounded(int(windows.size()))];
 }

@@ -1,9 +1,12 @@
+#include "windows/ferrovane_u2/ferrovane_u2.h"
 #include "windows/ferrovane_u3/ferrovane_u3.h"
 #include "windows/ferrovane_u4/ferrovane_u4.h"
 #include "windows/main_window_steps.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QLabel>
+#include <QRadioButton>
 
 using namespace main_window;
 
@@ -21,6 +24,8 @@ private slots:
     void listsKeepTheirItemsAndActions();
     void windowsAreDescribedByTheirHeadings_data();
     void windowsAreDescribedByTheirHeadings();
+    void picturesAreDescribed_data();
+    void picturesAreDescribed();
 };
 
 namespace {
@@ -83,10 +88,10 @@ void ScreenReaderTest::listsAreNamedAfterTheirRows_data() {
     QTest::newRow("plates area with a given dielectric") << main << QStringList{"shape3", "mode1"} << "cobUPlatesArea"
                                                          << "Unit of Area of the plates (A)"
                                                          << "m²";
-    for (int i = 1; i <= 4; ++i)
-        QTest::addRow("series/parallel C%d", i)
+    for (std::size_t i = 1; i <= ferrovane::circuits::kRowCount; ++i)
+        QTest::addRow("series/parallel C%zu", i)
             << "fCircuits" << QStringList{} << QStringLiteral("cobUCapacitance%1").arg(i)
-            << QStringLiteral("Unit of Capacitance C") + QChar(0x2080 + i) << "µF";
+            << QStringLiteral("Unit of Capacitance C") + QChar(char16_t(0x2080 + i)) << "µF";
     QTest::newRow("charge/discharge voltage") << "fDC" << QStringList{} << "cobUVS"
                                               << "Unit of Voltage V"
                                               << "V";
@@ -179,6 +184,55 @@ void ScreenReaderTest::windowsAreDescribedByTheirHeadings() {
     QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(windowNamed(window));
     QVERIFY(heard);
     QCOMPARE(heard->text(QAccessible::Name), QStringLiteral("Ferrovane"));
+    QCOMPARE(heard->text(QAccessible::Description), description);
+}
+
+void ScreenReaderTest::picturesAreDescribed_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("steps");  // in the main window
+    QTest::addColumn<QString>("button");     // clicked in the window shown
+    QTest::addColumn<QString>("description");
+    const QString plates =
+        QStringLiteral("Parallel-plate capacitor: plate area A, plate distance d, dielectric κ between the plates");
+    const QString parallel = QStringLiteral("Capacitors C₁, C₂ to Cₙ in parallel");
+    const QString charging = QStringLiteral("Charging: source V, switch S in position 1, resistor R, capacitor C");
+    QTest::newRow("parallel plates") << "fFerrovane" << QStringList{} << "" << plates;
+    QTest::newRow("interleaved") << "fFerrovane" << QStringList{"shape2"} << ""
+                                 << "Interleaved capacitor: n plates of area A, joined alternately, at distance d";
+    QTest::newRow("spherical") << "fFerrovane" << QStringList{"shape3"} << ""
+                               << "Spherical capacitor: inner radius r₁, outer radius r₂, dielectric κ between the "
+                                  "spheres";
+    QTest::newRow("cylindrical") << "fFerrovane" << QStringList{"shape4"} << ""
+                                 << "Cylindrical capacitor: inner radius r₁, outer radius r₂, length l, dielectric κ";
+    QTest::newRow("given dielectric") << "fFerrovane" << QStringList{"shape3", "mode1"} << "" << plates;
+    QTest::newRow("in parallel") << "fCircuits" << QStringList{} << "" << parallel;
+    QTest::newRow("in series") << "fCircuits" << QStringList{} << "rbSeries"
+                               << "Capacitors C₁, C₂ to Cₙ in series";
+    QTest::newRow("in parallel again") << "fCircuits" << QStringList{} << "rbSeries rbParallel" << parallel;
+    QTest::newRow("charge") << "fDC" << QStringList{} << "" << charging;
+    QTest::newRow("discharge") << "fDC" << QStringList{} << "rbDischarge"
+                               << "Discharging: switch S in position 2 closes resistor R and capacitor C without the "
+                                  "source";
+}
+
+// Every picture a window shows is heard by what it shows, never by its
+// file name.
+void ScreenReaderTest::picturesAreDescribed() {
+    QFETCH(QString, window);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, button);
+    QFETCH(QString, description);
+    perform(steps);
+    QWidget* shown = windowNamed(window);
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    for (const QString& name : button.split(u' ', Qt::SkipEmptyParts))
+        QTest::mouseClick(shown->findChild<QRadioButton*>(name), Qt::LeftButton);
+    auto* box = shown->findChild<QLabel*>(QStringLiteral("imCalc"));
+    QVERIFY(box);
+    QVERIFY(!box->pixmap().isNull());
+    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(box);
+    QVERIFY(heard);
     QCOMPARE(heard->text(QAccessible::Description), description);
 }
 

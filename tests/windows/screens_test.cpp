@@ -6,6 +6,7 @@
 // about, with results written, since captions change and grow at run time.
 #include "app/design.h"
 #include "app/picture.h"
+#include "app/widget_state.h"
 #include "windows/drawn_list.h"
 #include "windows/ferrovane_u1/ferrovane_u1.h"
 #include "windows/ferrovane_u2/ferrovane_u2.h"
@@ -37,9 +38,6 @@
 namespace {
 
 // The builder keeps each control's design on the control itself.
-constexpr char kGeometry[] = "designGeometry";
-constexpr char kFontHeight[] = "designFontHeight";
-constexpr char kClientSize[] = "designClientSize";
 
 int px(int units, double scale) {
     return static_cast<int>(std::lround(units * scale));
@@ -233,29 +231,28 @@ void ScreensTest::scalesByTheScreensDpi() {
     if (const int dpi = qEnvironmentVariableIntValue("FERROVANE_SCREEN_DPI"))
         QCOMPARE(scale * window->devicePixelRatio(), dpi / 120.0);
 
-    const int windowFont = window->property(kFontHeight).toInt();
+    const int windowFont = stateOf(window).fontHeight.value();
     QCOMPARE(window->font().pixelSize(), px(windowFont, scale));
-    const QSize client = window->property(kClientSize).toSize();
+    const QSize client = stateOf(window).clientSize.value();
     auto* main = qobject_cast<QMainWindow*>(window);
     QCOMPARE((main ? main->centralWidget() : window)->size(),
              QSize(px(client.width(), scale), px(client.height(), scale)));
 
     int controls = 0;
     for (QWidget* control : window->findChildren<QWidget*>()) {
-        const QVariant design = control->property(kGeometry);
-        if (!design.isValid() || control->window() != window)  // the windows it owns are looked at when shown
+        const std::optional<QRect> design = stateOf(control).geometry;
+        if (!design || control->window() != window)  // the windows it owns are looked at when shown
             continue;
         ++controls;
         const QString name = control->objectName();
-        const QRect expected = scaled(design.toRect(), scale);
+        const QRect expected = scaled(*design, scale);
         const QRect actual = control->geometry();
         QVERIFY2(actual.topLeft() == expected.topLeft() && actual.height() == expected.height(), qPrintable(name));
         if (growsToItsCaption(control))
             QVERIFY2(actual.width() >= expected.width(), qPrintable(name));
         else
             QVERIFY2(actual.width() == expected.width(), qPrintable(name));
-        const int fontHeight =
-            control->property(kFontHeight).isValid() ? control->property(kFontHeight).toInt() : windowFont;
+        const int fontHeight = stateOf(control).fontHeight.value_or(windowFont);
         // A picture is drawn at its own size and cut off at the box's edges; its
         // drawing lies in its top-left 80 %, which a box keeps down to 96 dpi.
         if (auto* box = qobject_cast<QLabel*>(control); box && !box->pixmap().isNull()) {
@@ -281,7 +278,7 @@ void ScreensTest::nothingOverlapsOrIsCut() {
     QVERIFY(window);
     QList<QWidget*> shown;
     for (QWidget* control : window->findChildren<QWidget*>())
-        if (control->property(kGeometry).isValid() && control->isVisibleTo(window))
+        if (stateOf(control).geometry && control->isVisibleTo(window))
             shown << control;
 
     QStringList faults;
@@ -292,7 +289,7 @@ void ScreensTest::nothingOverlapsOrIsCut() {
         for (qsizetype j = i + 1; j < shown.size(); ++j) {
             QWidget* a = shown[i];
             QWidget* b = shown[j];
-            const bool designedOver = a->property(kGeometry).toRect().intersects(b->property(kGeometry).toRect());
+            const bool designedOver = stateOf(a).geometry->intersects(*stateOf(b).geometry);
             if (a->geometry().intersects(b->geometry()) && !designedOver)
                 faults << QStringLiteral("%1 (%2,%3 %4x%5) overlaps %6 (%7,%8 %9x%10)")
                               .arg(a->objectName())

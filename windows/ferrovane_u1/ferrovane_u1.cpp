@@ -57,7 +57,7 @@ void showPlate2Unit() {
 // reading asks for them.
 class ParamBoxes : public ferrovane::CapacitorBoxes {
 public:
-    explicit ParamBoxes(const std::array<QLineEdit*, 10>& edits) : edits_(edits) {}
+    explicit ParamBoxes(const std::array<QLineEdit*, ferrovane::row::kCount>& edits) : edits_(edits) {}
 
     std::optional<double> decimalInRow(int row) override {
         if (edits_[row]->text().isEmpty())
@@ -89,7 +89,7 @@ public:
     }
 
 private:
-    const std::array<QLineEdit*, 10>& edits_;
+    const std::array<QLineEdit*, ferrovane::row::kCount>& edits_;
 };
 
 }  // namespace
@@ -214,10 +214,10 @@ void TfFerrovane::cobUPlatesCharge1Change() {
     showPlate2Unit();
 }
 
-void ReadCapacitorInput(int Mode, const std::array<QLineEdit*, 10>& Edits, double& PlatesArea, double& PlatesDistance,
-                        int& PlatesNumber, double& InnerRadius, double& OuterRadius, double& CylinderLength,
-                        double& DielectricConstant, double& Voltage, double& Charge1, double& Charge2,
-                        QString& Message) {
+void ReadCapacitorInput(int Mode, const std::array<QLineEdit*, ferrovane::row::kCount>& Edits, double& PlatesArea,
+                        double& PlatesDistance, int& PlatesNumber, double& InnerRadius, double& OuterRadius,
+                        double& CylinderLength, double& DielectricConstant, double& Voltage, double& Charge1,
+                        double& Charge2, QString& Message) {
     Message.clear();
     ferrovane::CapacitorInput input;
     // The outputs get what was read also when a box that is no number ends

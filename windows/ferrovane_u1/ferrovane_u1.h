@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/selection.h"
+#include "core/capacitance.h"
 #include "core/dielectrics.h"
 #include "core/subscripts.h"
 
@@ -27,6 +28,11 @@ using ferrovane::TDielectrics;
 // which the other windows are reached. Closing it ends the program.
 class TfFerrovane : public QMainWindow {
 public:
+    // The shape buttons, and the category buttons that take their place
+    // with a given dielectric.
+    static constexpr std::size_t kShapeCount = 4;
+    static constexpr std::size_t kCategoryCount = 4;
+
     TfFerrovane();
 
     QMenuBar* mMenu = nullptr;
@@ -91,9 +97,9 @@ public:
 
     // The ten parameter rows by index; laUParams has no label in rows 0 to
     // 3, 5 and 6. Filled once by FormCreate.
-    std::array<QLineEdit*, 10> edParams{};
-    std::array<QLabel*, 10> laParams{};
-    std::array<QLabel*, 10> laUParams{};
+    std::array<QLineEdit*, ferrovane::row::kCount> edParams{};
+    std::array<QLabel*, ferrovane::row::kCount> laParams{};
+    std::array<QLabel*, ferrovane::row::kCount> laUParams{};
 
     // 0 capacitance of given shape, 1 with given dielectric,
     // 2 series/parallel, 3 charge/discharge.
@@ -149,8 +155,9 @@ private:
     void shapeChosen(int shape);
     void categoryChosen(int category);
 
-    // The eight buttons of the window's one radio group, with their handlers.
-    std::array<selection::Choice, 8> radioGroup_;
+    // The shape buttons and the category buttons are the window's one radio
+    // group; each has its handler.
+    std::array<selection::Choice, kShapeCount + kCategoryCount> radioGroup_;
 };
 
 extern TfFerrovane* fFerrovane;
@@ -165,16 +172,17 @@ inline constexpr std::array<const char*, 2> Titles{"Capacitance for capacitor wi
 // the charge typed and valid it also writes the second plate's charge and
 // unit. Reaches the shape buttons, unit lists and option marks through
 // fFerrovane.
-void ReadCapacitorInput(int Mode, const std::array<QLineEdit*, 10>& Edits, double& PlatesArea, double& PlatesDistance,
-                        int& PlatesNumber, double& InnerRadius, double& OuterRadius, double& CylinderLength,
-                        double& DielectricConstant, double& Voltage, double& Charge1, double& Charge2,
-                        QString& Message);
+void ReadCapacitorInput(int Mode, const std::array<QLineEdit*, ferrovane::row::kCount>& Edits, double& PlatesArea,
+                        double& PlatesDistance, int& PlatesNumber, double& InnerRadius, double& OuterRadius,
+                        double& CylinderLength, double& DielectricConstant, double& Voltage, double& Charge1,
+                        double& Charge2, QString& Message);
 
 // Empties the rows a change of calculation mode empties, shows the shape or
 // the category buttons and the title of Mode, and hides the rows and unit
 // controls that the mode's entry then shows as it needs them.
-void SetupCalcMode(int Mode, const std::array<QLineEdit*, 10>& Edits, const std::array<QLabel*, 10>& Labels,
-                   const std::array<QLabel*, 10>& UnitLabels);
+void SetupCalcMode(int Mode, const std::array<QLineEdit*, ferrovane::row::kCount>& Edits,
+                   const std::array<QLabel*, ferrovane::row::kCount>& Labels,
+                   const std::array<QLabel*, ferrovane::row::kCount>& UnitLabels);
 
 // Fills the material list with the materials of the category Code, in file
 // order and by their list items, and writes the first one's constant into

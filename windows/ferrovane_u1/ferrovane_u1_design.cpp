@@ -24,8 +24,8 @@ const design::Frame kFrame{"Ferrovane",
                            Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowCloseButtonHint};
 
-using Control = design::Control<TfFerrovane>;
 using design::Bold;
+using design::Control;
 using design::Heading;
 using design::Hidden;
 using design::Picture;
@@ -33,60 +33,101 @@ using design::Result;
 using design::Selected;
 using namespace ferrovane::units;
 
-constexpr Control kDesign[] = {
-    {&TfFerrovane::stTitle,
-     {"stTitle", {10, 10, 729, 30}, "Capacitance for capacitor with given shape.", 18, Bold | Heading, 20}},
-    {&TfFerrovane::rbCapacitor1, {"rbCapacitor1", {10, 56, 202, 27}, " Parallel plate capacitor", 7, Selected}},
-    {&TfFerrovane::rbCapacitor2, {"rbCapacitor2", {260, 56, 189, 27}, " Interleaved capacitor", 8}},
-    {&TfFerrovane::rbCapacitor3, {"rbCapacitor3", {497, 56, 173, 27}, " Spherical capacitor", 9}},
-    {&TfFerrovane::rbCapacitor4, {"rbCapacitor4", {719, 56, 182, 27}, " Cylindrical capacitor", 10}},
-    {&TfFerrovane::imCalc, {"imCalc", {10, 104, 244, 195}, ":/designed/calc.jpg", -1, Picture}},
-    {&TfFerrovane::laParam0, {"laParam0", {280, 108, 161, 23}, "Area of the plates (A)"}},
-    {&TfFerrovane::edParam0, {"edParam0", {456, 104, 100, 31}, "", 0}},
-    {&TfFerrovane::cobUPlatesArea, {"cobUPlatesArea", {564, 104, 69, 31}, kLines<kPlateAreas>.data(), 15}},
-    {&TfFerrovane::cobUCylinderRadius1,
-     {"cobUCylinderRadius1", {618, 104, 69, 31}, kLines<kLengths>.data(), 20, Hidden}},
-    {&TfFerrovane::laParam1, {"laParam1", {280, 149, 138, 23}, "Plates distance (d)"}},
-    {&TfFerrovane::edParam1, {"edParam1", {456, 145, 100, 31}, "", 1}},
-    {&TfFerrovane::cobUPlatesDistance, {"cobUPlatesDistance", {564, 145, 69, 31}, kLines<kPlateDistances>.data(), 16}},
-    {&TfFerrovane::cobUCylinderRadius2,
-     {"cobUCylinderRadius2", {618, 145, 69, 31}, kLines<kLengths>.data(), 21, Hidden}},
-    {&TfFerrovane::laParam2, {"laParam2", {280, 190, 158, 23}, "Number of plates (n)"}},
-    {&TfFerrovane::edParam2, {"edParam2", {456, 186, 100, 31}, "", 2}},
-    {&TfFerrovane::cobUCylinderLength, {"cobUCylinderLength", {564, 186, 69, 31}, kLines<kLengths>.data(), 19, Hidden}},
-    {&TfFerrovane::cobDielectrics,
-     {"cobDielectrics",
-      {648, 186, 187, 31},
-      "Vacuum\nAir\nBakelite\nFused quartz\nNylon\nPaper\nPyrex glass\nSilicon oil\nWater",
-      26,
-      Hidden}},
-    {&TfFerrovane::laParam3, {"laParam3", {280, 231, 165, 23}, "Dielectric constant (κ)"}},
-    {&TfFerrovane::edParam3, {"edParam3", {456, 227, 100, 31}, "", 3}},
-    {&TfFerrovane::laParam4, {"laParam4", {280, 272, 119, 23}, "Capacitance (C)"}},
-    {&TfFerrovane::edParam4, {"edParam4", {456, 268, 100, 31}, "", 22, Result}},
-    {&TfFerrovane::laUParam4, {"laUParam4", {564, 272, 18, 23}, "pF"}},
-    {&TfFerrovane::laParam5, {"laParam5", {719, 108, 149, 23}, "Charge plate 1 (Q1)"}},
-    {&TfFerrovane::edParam5, {"edParam5", {895, 104, 100, 31}, "", 4, Result}},
-    {&TfFerrovane::cobUPlatesCharge1, {"cobUPlatesCharge1", {1003, 104, 69, 31}, kLines<kCharges>.data(), 17, 0, 0, 1}},
-    {&TfFerrovane::laUPlatesCharge1, {"laUPlatesCharge1", {1016, 108, 21, 23}, "µC", -1, Hidden}},
-    {&TfFerrovane::laParam6, {"laParam6", {719, 149, 149, 23}, "Charge plate 2 (Q2)"}},
-    {&TfFerrovane::edParam6, {"edParam6", {895, 145, 100, 31}, "", 23, Result}},
-    {&TfFerrovane::laUPlatesCharge2, {"laUPlatesCharge2", {1003, 149, 21, 23}, "µC"}},
-    {&TfFerrovane::laParam7, {"laParam7", {719, 190, 160, 23}, "Capacitor voltage (V)"}},
-    {&TfFerrovane::edParam7, {"edParam7", {895, 186, 100, 31}, "", 5}},
-    {&TfFerrovane::laUParam7, {"laUParam7", {1003, 190, 11, 23}, "V"}},
-    {&TfFerrovane::laParam8, {"laParam8", {719, 231, 161, 23}, "Capacitor energy (W)"}},
-    {&TfFerrovane::edParam8, {"edParam8", {895, 227, 100, 31}, "", 25, Result}},
-    {&TfFerrovane::laUParam8, {"laUParam8", {1003, 231, 6, 23}, "J"}},
-    {&TfFerrovane::laParam9, {"laParam9", {719, 272, 115, 23}, "Electric field (E)"}},
-    {&TfFerrovane::edParam9, {"edParam9", {895, 268, 100, 31}, "", 24, Result}},
-    {&TfFerrovane::laUParam9, {"laUParam9", {1003, 272, 33, 23}, "V/m"}},
-    {&TfFerrovane::btCalc, {"btCalc", {978, 320, 94, 31}, "Calculate", 6, Bold, 17}},
-    {&TfFerrovane::rbDielectrics1, {"rbDielectrics1", {10, 324, 160, 27}, " Natural materials", 11, Hidden}},
-    {&TfFerrovane::rbDielectrics2, {"rbDielectrics2", {286, 324, 91, 27}, " Ceramic", 12, Hidden}},
-    {&TfFerrovane::rbDielectrics3, {"rbDielectrics3", {493, 324, 110, 27}, " Plastic film", 13, Hidden}},
-    {&TfFerrovane::rbDielectrics4, {"rbDielectrics4", {719, 324, 115, 27}, " Electrolytes", 14, Hidden}},
+// What the picture box shows for each shape, for screen readers.
+constexpr picture::Described kPictures[] = {
+    {":/designed/calc.jpg",
+     "Parallel-plate capacitor: plate area A, plate distance d, dielectric κ between the plates"},
+    {"plates.jpg", "Parallel-plate capacitor: plate area A, plate distance d, dielectric κ between the plates"},
+    {"interleaved.jpg", "Interleaved capacitor: n plates of area A, joined alternately, at distance d"},
+    {"sphere.jpg", "Spherical capacitor: inner radius r₁, outer radius r₂, dielectric κ between the spheres"},
+    {"cylinder.jpg", "Cylindrical capacitor: inner radius r₁, outer radius r₂, length l, dielectric κ"},
 };
+
+constexpr Control kDesign[] = {
+    {DESIGNED(TfFerrovane, stTitle), .geometry = {10, 10, 729, 30},
+     .text = "Capacitance for capacitor with given shape.", .flags = Bold | Heading, .fontHeight = 20},
+    {DESIGNED(TfFerrovane, rbCapacitor1), .geometry = {10, 56, 202, 27}, .text = " Parallel plate capacitor",
+     .flags = Selected},
+    {DESIGNED(TfFerrovane, rbCapacitor2), .geometry = {260, 56, 189, 27}, .text = " Interleaved capacitor"},
+    {DESIGNED(TfFerrovane, rbCapacitor3), .geometry = {497, 56, 173, 27}, .text = " Spherical capacitor"},
+    {DESIGNED(TfFerrovane, rbCapacitor4), .geometry = {719, 56, 182, 27}, .text = " Cylindrical capacitor"},
+    {DESIGNED(TfFerrovane, imCalc), .geometry = {10, 104, 244, 195}, .text = ":/designed/calc.jpg", .flags = Picture,
+     .pictures = kPictures},
+    {DESIGNED(TfFerrovane, laParam0), .geometry = {280, 108, 161, 23}, .text = "Area of the plates (A)"},
+    {DESIGNED(TfFerrovane, edParam0), .geometry = {456, 104, 100, 31}},
+    {DESIGNED(TfFerrovane, cobUPlatesArea), .geometry = {564, 104, 69, 31}, .text = kLines<kPlateAreas>.data()},
+    {DESIGNED(TfFerrovane, cobUCylinderRadius1), .geometry = {618, 104, 69, 31}, .text = kLines<kLengths>.data(),
+     .flags = Hidden},
+    {DESIGNED(TfFerrovane, laParam1), .geometry = {280, 149, 138, 23}, .text = "Plates distance (d)"},
+    {DESIGNED(TfFerrovane, edParam1), .geometry = {456, 145, 100, 31}},
+    {DESIGNED(TfFerrovane, cobUPlatesDistance), .geometry = {564, 145, 69, 31}, .text = kLines<kPlateDistances>.data()},
+    {DESIGNED(TfFerrovane, cobUCylinderRadius2), .geometry = {618, 145, 69, 31}, .text = kLines<kLengths>.data(),
+     .flags = Hidden},
+    {DESIGNED(TfFerrovane, laParam2), .geometry = {280, 190, 158, 23}, .text = "Number of plates (n)"},
+    {DESIGNED(TfFerrovane, edParam2), .geometry = {456, 186, 100, 31}},
+    {DESIGNED(TfFerrovane, cobUCylinderLength), .geometry = {564, 186, 69, 31}, .text = kLines<kLengths>.data(),
+     .flags = Hidden},
+    {DESIGNED(TfFerrovane, cobDielectrics), .geometry = {648, 186, 187, 31},
+     .text = "Vacuum\nAir\nBakelite\nFused quartz\nNylon\nPaper\nPyrex glass\nSilicon oil\nWater", .flags = Hidden},
+    {DESIGNED(TfFerrovane, laParam3), .geometry = {280, 231, 165, 23}, .text = "Dielectric constant (κ)"},
+    {DESIGNED(TfFerrovane, edParam3), .geometry = {456, 227, 100, 31}},
+    {DESIGNED(TfFerrovane, laParam4), .geometry = {280, 272, 119, 23}, .text = "Capacitance (C)"},
+    {DESIGNED(TfFerrovane, edParam4), .geometry = {456, 268, 100, 31}, .flags = Result},
+    {DESIGNED(TfFerrovane, laUParam4), .geometry = {564, 272, 18, 23}, .text = "pF"},
+    {DESIGNED(TfFerrovane, laParam5), .geometry = {719, 108, 149, 23}, .text = "Charge plate 1 (Q1)"},
+    {DESIGNED(TfFerrovane, edParam5), .geometry = {895, 104, 100, 31}, .flags = Result},
+    {DESIGNED(TfFerrovane, cobUPlatesCharge1), .geometry = {1003, 104, 69, 31}, .text = kLines<kCharges>.data(),
+     .current = 1},
+    {DESIGNED(TfFerrovane, laUPlatesCharge1), .geometry = {1016, 108, 21, 23}, .text = "µC", .flags = Hidden},
+    {DESIGNED(TfFerrovane, laParam6), .geometry = {719, 149, 149, 23}, .text = "Charge plate 2 (Q2)"},
+    {DESIGNED(TfFerrovane, edParam6), .geometry = {895, 145, 100, 31}, .flags = Result},
+    {DESIGNED(TfFerrovane, laUPlatesCharge2), .geometry = {1003, 149, 21, 23}, .text = "µC"},
+    {DESIGNED(TfFerrovane, laParam7), .geometry = {719, 190, 160, 23}, .text = "Capacitor voltage (V)"},
+    {DESIGNED(TfFerrovane, edParam7), .geometry = {895, 186, 100, 31}},
+    {DESIGNED(TfFerrovane, laUParam7), .geometry = {1003, 190, 11, 23}, .text = "V"},
+    {DESIGNED(TfFerrovane, laParam8), .geometry = {719, 231, 161, 23}, .text = "Capacitor energy (W)"},
+    {DESIGNED(TfFerrovane, edParam8), .geometry = {895, 227, 100, 31}, .flags = Result},
+    {DESIGNED(TfFerrovane, laUParam8), .geometry = {1003, 231, 6, 23}, .text = "J"},
+    {DESIGNED(TfFerrovane, laParam9), .geometry = {719, 272, 115, 23}, .text = "Electric field (E)"},
+    {DESIGNED(TfFerrovane, edParam9), .geometry = {895, 268, 100, 31}, .flags = Result},
+    {DESIGNED(TfFerrovane, laUParam9), .geometry = {1003, 272, 33, 23}, .text = "V/m"},
+    {DESIGNED(TfFerrovane, btCalc), .geometry = {978, 320, 94, 31}, .text = "Calculate", .flags = Bold,
+     .fontHeight = 17},
+    {DESIGNED(TfFerrovane, rbDielectrics1), .geometry = {10, 324, 160, 27}, .text = " Natural materials",
+     .flags = Hidden},
+    {DESIGNED(TfFerrovane, rbDielectrics2), .geometry = {286, 324, 91, 27}, .text = " Ceramic", .flags = Hidden},
+    {DESIGNED(TfFerrovane, rbDielectrics3), .geometry = {493, 324, 110, 27}, .text = " Plastic film", .flags = Hidden},
+    {DESIGNED(TfFerrovane, rbDielectrics4), .geometry = {719, 324, 115, 27}, .text = " Electrolytes", .flags = Hidden},
+};
+
+// The order Tab goes through the controls.
+constexpr std::string_view kTabOrder[] = {"edParam0",
+                                          "edParam1",
+                                          "edParam2",
+                                          "edParam3",
+                                          "edParam5",
+                                          "edParam7",
+                                          "btCalc",
+                                          "rbCapacitor1",
+                                          "rbCapacitor2",
+                                          "rbCapacitor3",
+                                          "rbCapacitor4",
+                                          "rbDielectrics1",
+                                          "rbDielectrics2",
+                                          "rbDielectrics3",
+                                          "rbDielectrics4",
+                                          "cobUPlatesArea",
+                                          "cobUPlatesDistance",
+                                          "cobUPlatesCharge1",
+                                          "stTitle",
+                                          "cobUCylinderLength",
+                                          "cobUCylinderRadius1",
+                                          "cobUCylinderRadius2",
+                                          "edParam4",
+                                          "edParam6",
+                                          "edParam9",
+                                          "edParam8",
+                                          "cobDielectrics"};
 
 // The alternative controls lie over the ones they replace, taking one edge
 // of theirs. The rule is applied to the design itself, in design units: the
@@ -113,8 +154,8 @@ struct LaidOut {
 
 constexpr QRect& designGeometry(LaidOut& design, std::string_view name) {
     for (Control& control : design.controls)
-        if (name == control.look.name)
-            return control.look.geometry;
+        if (name == control.name)
+            return control.geometry;
     throw "no such control";  // a typo in kOverlays fails to compile
 }
 
@@ -152,7 +193,7 @@ constexpr rows::Row kRows[] = {
 }  // namespace
 
 void TfFerrovane::buildDesign() {
-    design::build(*this, *centralWidget(), kFrame, kLaidOut.controls);
+    design::build(*this, *centralWidget(), kFrame, kLaidOut.controls, kTabOrder);
     rows::set(*this, kRows);
 
     const std::pair<QLabel*, QLineEdit*> rows[] = {

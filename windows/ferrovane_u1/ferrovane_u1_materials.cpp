@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <type_traits>
+
 // The given-dielectric calculation's materials: the four categories, the
 // material list and the constant of the material picked.
 
@@ -28,6 +30,7 @@ std::string_view bytesOf(const QByteArray& bytes) {
 void TfFerrovane::categoryChosen(int category) {
     static constexpr const char* kCodes[] = {"NM", "CE", "PF", "EL"};
     const QRadioButton* const buttons[] = {rbDielectrics1, rbDielectrics2, rbDielectrics3, rbDielectrics4};
+    static_assert(std::size(kCodes) == kCategoryCount && std::extent_v<decltype(buttons)> == kCategoryCount);
     if (!buttons[category]->isChecked())
         return;
     // The typed charge or voltage stays; what the option makes a result goes.

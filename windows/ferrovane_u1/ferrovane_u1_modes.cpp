@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QRadioButton>
 
+#include <type_traits>
+
 // The two capacitance calculations, the four shapes and the voltage/charge
 // option: which rows the main window shows, with which captions, unit
 // controls and picture, and which boxes take input.
@@ -37,15 +39,15 @@ const QString& distanceCaption() {
 
 // What a shape shows in the rows it changes; the other rows keep theirs.
 struct ShapeArrangement {
-    QString caption0;
-    QString caption1;
-    bool plateUnits;  // area and distance units, else the two radius units
-    QString row2;     // caption of row 2, empty where the row is hidden
-    bool lengthUnit;
-    QString caption5;
-    bool plate2Row;
-    bool fieldRow;
-    const char* picture;
+    QString caption0{};
+    QString caption1{};
+    bool plateUnits = false;  // area and distance units, else the two radius units
+    QString row2{};           // caption of row 2, empty where the row is hidden
+    bool lengthUnit = false;
+    QString caption5{};
+    bool plate2Row = false;
+    bool fieldRow = false;
+    const char* picture = "";
 };
 
 const ShapeArrangement& arrangementOf(int shape) {
@@ -58,11 +60,29 @@ const ShapeArrangement& arrangementOf(int shape) {
     static const QString plates = QStringLiteral("Number of plates (n)");
     static const QString length = QStringLiteral("Cylinder length (l)");
     static const ShapeArrangement shapes[] = {
-        {area, distance, true, {}, false, q1, true, true, "plates.jpg"},
-        {area, distance, true, plates, false, charge, false, false, "interleaved.jpg"},
-        {r1, r2, false, {}, false, charge, false, false, "sphere.jpg"},
-        {r1, r2, false, length, true, charge, false, false, "cylinder.jpg"},
+        {.caption0 = area,
+         .caption1 = distance,
+         .plateUnits = true,
+         .caption5 = q1,
+         .plate2Row = true,
+         .fieldRow = true,
+         .picture = "plates.jpg"},
+        {.caption0 = area,
+         .caption1 = distance,
+         .plateUnits = true,
+         .row2 = plates,
+         .caption5 = charge,
+         .picture = "interleaved.jpg"},
+        {.caption0 = r1, .caption1 = r2, .caption5 = charge, .picture = "sphere.jpg"},
+        {.caption0 = r1,
+         .caption1 = r2,
+         .row2 = length,
+         .lengthUnit = true,
+         .caption5 = charge,
+         .picture = "cylinder.jpg"},
     };
+    static_assert(std::extent_v<decltype(shapes)> == TfFerrovane::kShapeCount,
+                  "every shape button has its arrangement");
     return shapes[shape];
 }
 
@@ -73,8 +93,9 @@ void setShown(std::initializer_list<QWidget*> controls, bool visible) {
 
 }  // namespace
 
-void SetupCalcMode(int Mode, const std::array<QLineEdit*, 10>& Edits, const std::array<QLabel*, 10>& Labels,
-                   const std::array<QLabel*, 10>& UnitLabels) {
+void SetupCalcMode(int Mode, const std::array<QLineEdit*, ferrovane::row::kCount>& Edits,
+                   const std::array<QLabel*, ferrovane::row::kCount>& Labels,
+                   const std::array<QLabel*, ferrovane::row::kCount>& UnitLabels) {
     TfFerrovane& window = *fFerrovane;
     const std::initializer_list<QWidget*> shapes{window.rbCapacitor1, window.rbCapacitor2, window.rbCapacitor3,
                                                  window.rbCapacitor4};
@@ -173,10 +194,13 @@ void TfFerrovane::rbCapacitor4Change() {
 
 void TfFerrovane::shapeChosen(int shape) {
     const QRadioButton* const buttons[] = {rbCapacitor1, rbCapacitor2, rbCapacitor3, rbCapacitor4};
+    static_assert(std::extent_v<decltype(buttons)> == kShapeCount);
     if (!buttons[shape]->isChecked())
         return;
-    for (int row : {0, 1, 2, 4, 5, 6, 7, 8, 9})
-        edParams[row]->clear();
+    // The dielectric constant is the one value a new shape keeps.
+    for (int row = 0; row < ferrovane::row::kCount; ++row)
+        if (row != ferrovane::row::kDielectricConstant)
+            edParams[row]->clear();
     mOptionsInput->menuAction()->setEnabled(true);
 
     const ShapeArrangement& arrangement = arrangementOf(shape);

@@ -16,7 +16,7 @@ TfCircuits* fCircuits = nullptr;
 namespace {
 
 using ferrovane::circuits::Connection;
-using ferrovane::units::kCapacitances;
+using ferrovane::units::kCircuitCapacitances;
 using ferrovane::units::kLines;
 
 const design::Frame kFrame{"Ferrovane",
@@ -25,38 +25,51 @@ const design::Frame kFrame{"Ferrovane",
                            17,
                            Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint};
 
-// The radio buttons come last in the tab order, and only the selected one of
-// them is a tab stop.
-const design::Control<TfCircuits> kControls[] = {
-    {&TfCircuits::stTitle,
-     {"stTitle",
-      {10, 10, 729, 30},
-      "Capacitors in parallel and capacitors in series.",
-      -1,
-      design::Bold | design::Heading,
-      20}},
-    {&TfCircuits::Label5, {"Label5", {282, 192, 147, 23}, "Total capacitance C", -1, design::Underline}},
-    {&TfCircuits::rbParallel, {"rbParallel", {10, 56, 188, 27}, " Capacitors in parallel", 5, design::Selected}},
-    {&TfCircuits::rbSeries, {"rbSeries", {282, 56, 175, 27}, " Capacitors in series", 6}},
-    {&TfCircuits::imCalc, {"imCalc", {10, 104, 244, 195}, ":/designed/circuits.jpg", -1, design::Picture}},
-    {&TfCircuits::laCapacitance1, {"laCapacitance1", {280, 108, 118, 23}, "Capacitance C1"}},
-    {&TfCircuits::laCapacitance2, {"laCapacitance2", {632, 108, 118, 23}, "Capacitance C2"}},
-    {&TfCircuits::laCapacitance3, {"laCapacitance3", {282, 148, 118, 23}, "Capacitance C3"}},
-    {&TfCircuits::laCapacitance4, {"laCapacitance4", {632, 148, 118, 23}, "Capacitance C4"}},
-    {&TfCircuits::edCapacitance1, {"edCapacitance1", {408, 104, 100, 31}, "", 0}},
-    {&TfCircuits::edCapacitance2, {"edCapacitance2", {757, 104, 100, 31}, "", 2}},
-    {&TfCircuits::edCapacitance3, {"edCapacitance3", {408, 144, 100, 31}, "", 1}},
-    {&TfCircuits::edCapacitance4, {"edCapacitance4", {757, 144, 100, 31}, "", 3}},
-    {&TfCircuits::edCapacitance, {"edCapacitance", {282, 224, 100, 31}, "", -1, design::Result}},
-    {&TfCircuits::cobUCapacitance1, {"cobUCapacitance1", {515, 104, 56, 31}, kLines<kCapacitances>.data()}},
-    {&TfCircuits::cobUCapacitance2, {"cobUCapacitance2", {864, 104, 56, 31}, kLines<kCapacitances>.data()}},
-    {&TfCircuits::cobUCapacitance3, {"cobUCapacitance3", {515, 144, 56, 31}, kLines<kCapacitances>.data()}},
-    {&TfCircuits::cobUCapacitance4, {"cobUCapacitance4", {864, 144, 56, 31}, kLines<kCapacitances>.data()}},
-    {&TfCircuits::laUCapacitance, {"laUCapacitance", {390, 228, 18, 23}, "\u00B5F"}},
-    {&TfCircuits::btCalc, {"btCalc", {600, 268, 94, 31}, "Calculate", 4, design::Bold}},
-    {&TfCircuits::btClear, {"btClear", {713, 268, 94, 31}, "Clear"}},
-    {&TfCircuits::btClose, {"btClose", {826, 268, 94, 31}, "Close"}},
+// What the picture box shows for each connection, for screen readers.
+constexpr picture::Described kPictures[] = {
+    {":/designed/circuits.jpg", "Capacitors C₁, C₂ to Cₙ in parallel"},
+    {"parallel.jpg", "Capacitors C₁, C₂ to Cₙ in parallel"},
+    {"series.jpg", "Capacitors C₁, C₂ to Cₙ in series"},
 };
+
+const design::Control kControls[] = {
+    {DESIGNED(TfCircuits, stTitle), .geometry = {10, 10, 729, 30},
+     .text = "Capacitors in parallel and capacitors in series.", .flags = design::Bold | design::Heading,
+     .fontHeight = 20},
+    {DESIGNED(TfCircuits, Label5), .geometry = {282, 192, 147, 23}, .text = "Total capacitance C",
+     .flags = design::Underline},
+    {DESIGNED(TfCircuits, rbParallel), .geometry = {10, 56, 188, 27}, .text = " Capacitors in parallel",
+     .flags = design::Selected},
+    {DESIGNED(TfCircuits, rbSeries), .geometry = {282, 56, 175, 27}, .text = " Capacitors in series"},
+    {DESIGNED(TfCircuits, imCalc), .geometry = {10, 104, 244, 195}, .text = ":/designed/circuits.jpg",
+     .flags = design::Picture, .pictures = kPictures},
+    {DESIGNED(TfCircuits, laCapacitance1), .geometry = {280, 108, 118, 23}, .text = "Capacitance C1"},
+    {DESIGNED(TfCircuits, laCapacitance2), .geometry = {632, 108, 118, 23}, .text = "Capacitance C2"},
+    {DESIGNED(TfCircuits, laCapacitance3), .geometry = {282, 148, 118, 23}, .text = "Capacitance C3"},
+    {DESIGNED(TfCircuits, laCapacitance4), .geometry = {632, 148, 118, 23}, .text = "Capacitance C4"},
+    {DESIGNED(TfCircuits, edCapacitance1), .geometry = {408, 104, 100, 31}},
+    {DESIGNED(TfCircuits, edCapacitance2), .geometry = {757, 104, 100, 31}},
+    {DESIGNED(TfCircuits, edCapacitance3), .geometry = {408, 144, 100, 31}},
+    {DESIGNED(TfCircuits, edCapacitance4), .geometry = {757, 144, 100, 31}},
+    {DESIGNED(TfCircuits, edCapacitance), .geometry = {282, 224, 100, 31}, .flags = design::Result},
+    {DESIGNED(TfCircuits, cobUCapacitance1), .geometry = {515, 104, 56, 31},
+     .text = kLines<kCircuitCapacitances>.data()},
+    {DESIGNED(TfCircuits, cobUCapacitance2), .geometry = {864, 104, 56, 31},
+     .text = kLines<kCircuitCapacitances>.data()},
+    {DESIGNED(TfCircuits, cobUCapacitance3), .geometry = {515, 144, 56, 31},
+     .text = kLines<kCircuitCapacitances>.data()},
+    {DESIGNED(TfCircuits, cobUCapacitance4), .geometry = {864, 144, 56, 31},
+     .text = kLines<kCircuitCapacitances>.data()},
+    {DESIGNED(TfCircuits, laUCapacitance), .geometry = {390, 228, 18, 23}, .text = "\u00B5F"},
+    {DESIGNED(TfCircuits, btCalc), .geometry = {600, 268, 94, 31}, .text = "Calculate", .flags = design::Bold},
+    {DESIGNED(TfCircuits, btClear), .geometry = {713, 268, 94, 31}, .text = "Clear"},
+    {DESIGNED(TfCircuits, btClose), .geometry = {826, 268, 94, 31}, .text = "Close"},
+};
+
+// The order Tab goes through the controls. The radio buttons come last,
+// and only the selected one of them is a tab stop.
+constexpr std::string_view kTabOrder[] = {"edCapacitance1", "edCapacitance3", "edCapacitance2", "edCapacitance4",
+                                          "btCalc",         "rbParallel",     "rbSeries"};
 
 constexpr rows::Row kRows[] = {
     {"edCapacitance1", {"cobUCapacitance1"}}, {"edCapacitance2", {"cobUCapacitance2"}},
@@ -70,7 +83,7 @@ constexpr rows::Row kRows[] = {
 // program running on its own.
 TfCircuits::TfCircuits(QWidget* mainWindow) : QDialog(mainWindow) {
     fCircuits = this;
-    design::build(*this, *this, kFrame, kControls);
+    design::build(*this, *this, kFrame, kControls, kTabOrder);
     rows::set(*this, kRows);
 
     connect(btCalc, &QPushButton::clicked, this, handlers::handler([this] { btCalcClick(); }));

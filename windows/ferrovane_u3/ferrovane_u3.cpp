@@ -42,46 +42,58 @@ using design::Result;
 using design::Selected;
 using design::Underline;
 
-// Tab order: the three inputs of the circuit, the time, "Calculate", then the selected radio button.
-const design::Control<TfDC> kControls[] = {
-    {&TfDC::stTitle,
-     {"stTitle", {10, 10, 729, 30}, "Charge and discharge of a capacitor.", -1, Bold | design::Heading, 20}},
-    {&TfDC::Label1, {"Label1", {278, 235, 219, 23}, "Voltage and current vs. time:", -1, Underline}},
-    {&TfDC::rbCharge, {"rbCharge", {10, 56, 84, 27}, " Charge", 5, Selected}},
-    {&TfDC::rbDischarge, {"rbDischarge", {282, 56, 104, 27}, " Discharge", 6}},
-    {&TfDC::imCalc, {"imCalc", {8, 104, 244, 195}, ":/designed/dc.jpg", -1, Picture}},
-    {&TfDC::laVS, {"laVS", {278, 108, 74, 23}, "Voltage V"}},
-    {&TfDC::laCapacitance, {"laCapacitance", {278, 188, 109, 23}, "Capacitance C"}},
-    {&TfDC::laR, {"laR", {280, 148, 94, 23}, "Resistance R"}},
-    {&TfDC::laV0, {"laV0", {608, 108, 132, 23}, "Max. voltage (V0)"}},
-    {&TfDC::laI0, {"laI0", {904, 108, 125, 23}, "Max. current (I0)"}},
-    {&TfDC::laTau, {"laTau", {608, 148, 131, 23}, "Time constant (\u03C4)"}},
-    {&TfDC::laTCharge, {"laTCharge", {904, 148, 141, 23}, "Charging time (5\u03C4)"}},
-    {&TfDC::edVS, {"edVS", {406, 104, 100, 31}, "", 0}},
-    {&TfDC::edC, {"edC", {406, 184, 100, 31}, "", 2}},
-    {&TfDC::edR, {"edR", {406, 144, 100, 31}, "", 1}},
-    {&TfDC::edV0, {"edV0", {748, 104, 100, 31}, "", -1, Result}},
-    {&TfDC::edI0, {"edI0", {1053, 104, 100, 31}, "", -1, Result}},
-    {&TfDC::edTau, {"edTau", {748, 144, 100, 31}, "", -1, Result}},
-    {&TfDC::edTCharge, {"edTCharge", {1053, 144, 100, 31}, "", -1, Result}},
-    {&TfDC::edT, {"edT", {278, 271, 100, 31}, "", 3}},
-    {&TfDC::edV, {"edV", {467, 271, 100, 31}, "", -1, Result}},
-    {&TfDC::edI, {"edI", {608, 271, 100, 31}, "", -1, Result}},
-    {&TfDC::cobUVS, {"cobUVS", {513, 104, 56, 31}, units::kLines<units::kVoltages>.data()}},
-    {&TfDC::cobUC, {"cobUC", {513, 184, 56, 31}, units::kLines<units::kCapacitances>.data()}},
-    {&TfDC::cobUR, {"cobUR", {513, 144, 56, 31}, units::kLines<units::kResistances>.data()}},
-    {&TfDC::cobUT, {"cobUT", {385, 271, 56, 31}, units::kLines<units::kTimes>.data()}},
-    {&TfDC::laUV0, {"laUV0", {857, 108, 11, 23}, "V"}},
-    {&TfDC::laUI0, {"laUI0", {1160, 108, 26, 23}, "mA"}},
-    {&TfDC::laUTau, {"laUTau", {857, 148, 7, 23}, "s"}},
-    {&TfDC::laUTCharge, {"laUTCharge", {1160, 148, 7, 23}, "s"}},
-    {&TfDC::laUV, {"laUV", {575, 275, 11, 23}, "V"}},
-    {&TfDC::laUI, {"laUI", {716, 275, 26, 23}, "mA"}},
-    {&TfDC::btCalc, {"btCalc", {832, 271, 94, 31}, "Calculate", 4, Bold}},
-    {&TfDC::btTau, {"btTau", {939, 271, 31, 31}, "\u03C4"}},
-    {&TfDC::btClear, {"btClear", {984, 271, 94, 31}, "Clear"}},
-    {&TfDC::btClose, {"btClose", {1092, 271, 94, 31}, "Close"}},
+// What the picture box shows for charge and discharge, for screen readers.
+constexpr picture::Described kPictures[] = {
+    {":/designed/dc.jpg", "Charging: source V, switch S in position 1, resistor R, capacitor C"},
+    {"charge.jpg", "Charging: source V, switch S in position 1, resistor R, capacitor C"},
+    {"discharge.jpg", "Discharging: switch S in position 2 closes resistor R and capacitor C without the source"},
 };
+
+const design::Control kControls[] = {
+    {DESIGNED(TfDC, stTitle), .geometry = {10, 10, 729, 30}, .text = "Charge and discharge of a capacitor.",
+     .flags = Bold | design::Heading, .fontHeight = 20},
+    {DESIGNED(TfDC, Label1), .geometry = {278, 235, 219, 23},
+     .text = "Voltage and current vs. time:", .flags = Underline},
+    {DESIGNED(TfDC, rbCharge), .geometry = {10, 56, 84, 27}, .text = " Charge", .flags = Selected},
+    {DESIGNED(TfDC, rbDischarge), .geometry = {282, 56, 104, 27}, .text = " Discharge"},
+    {DESIGNED(TfDC, imCalc), .geometry = {8, 104, 244, 195}, .text = ":/designed/dc.jpg", .flags = Picture,
+     .pictures = kPictures},
+    {DESIGNED(TfDC, laVS), .geometry = {278, 108, 74, 23}, .text = "Voltage V"},
+    {DESIGNED(TfDC, laCapacitance), .geometry = {278, 188, 109, 23}, .text = "Capacitance C"},
+    {DESIGNED(TfDC, laR), .geometry = {280, 148, 94, 23}, .text = "Resistance R"},
+    {DESIGNED(TfDC, laV0), .geometry = {608, 108, 132, 23}, .text = "Max. voltage (V0)"},
+    {DESIGNED(TfDC, laI0), .geometry = {904, 108, 125, 23}, .text = "Max. current (I0)"},
+    {DESIGNED(TfDC, laTau), .geometry = {608, 148, 131, 23}, .text = "Time constant (\u03C4)"},
+    {DESIGNED(TfDC, laTCharge), .geometry = {904, 148, 141, 23}, .text = "Charging time (5\u03C4)"},
+    {DESIGNED(TfDC, edVS), .geometry = {406, 104, 100, 31}},
+    {DESIGNED(TfDC, edC), .geometry = {406, 184, 100, 31}},
+    {DESIGNED(TfDC, edR), .geometry = {406, 144, 100, 31}},
+    {DESIGNED(TfDC, edV0), .geometry = {748, 104, 100, 31}, .flags = Result},
+    {DESIGNED(TfDC, edI0), .geometry = {1053, 104, 100, 31}, .flags = Result},
+    {DESIGNED(TfDC, edTau), .geometry = {748, 144, 100, 31}, .flags = Result},
+    {DESIGNED(TfDC, edTCharge), .geometry = {1053, 144, 100, 31}, .flags = Result},
+    {DESIGNED(TfDC, edT), .geometry = {278, 271, 100, 31}},
+    {DESIGNED(TfDC, edV), .geometry = {467, 271, 100, 31}, .flags = Result},
+    {DESIGNED(TfDC, edI), .geometry = {608, 271, 100, 31}, .flags = Result},
+    {DESIGNED(TfDC, cobUVS), .geometry = {513, 104, 56, 31}, .text = units::kLines<units::kSourceVoltages>.data()},
+    {DESIGNED(TfDC, cobUC), .geometry = {513, 184, 56, 31}, .text = units::kLines<units::kRcCapacitances>.data()},
+    {DESIGNED(TfDC, cobUR), .geometry = {513, 144, 56, 31}, .text = units::kLines<units::kResistances>.data()},
+    {DESIGNED(TfDC, cobUT), .geometry = {385, 271, 56, 31}, .text = units::kLines<units::kTimes>.data()},
+    {DESIGNED(TfDC, laUV0), .geometry = {857, 108, 11, 23}, .text = "V"},
+    {DESIGNED(TfDC, laUI0), .geometry = {1160, 108, 26, 23}, .text = "mA"},
+    {DESIGNED(TfDC, laUTau), .geometry = {857, 148, 7, 23}, .text = "s"},
+    {DESIGNED(TfDC, laUTCharge), .geometry = {1160, 148, 7, 23}, .text = "s"},
+    {DESIGNED(TfDC, laUV), .geometry = {575, 275, 11, 23}, .text = "V"},
+    {DESIGNED(TfDC, laUI), .geometry = {716, 275, 26, 23}, .text = "mA"},
+    {DESIGNED(TfDC, btCalc), .geometry = {832, 271, 94, 31}, .text = "Calculate", .flags = Bold},
+    {DESIGNED(TfDC, btTau), .geometry = {939, 271, 31, 31}, .text = "\u03C4"},
+    {DESIGNED(TfDC, btClear), .geometry = {984, 271, 94, 31}, .text = "Clear"},
+    {DESIGNED(TfDC, btClose), .geometry = {1092, 271, 94, 31}, .text = "Close"},
+};
+
+// The order Tab goes through the controls: the three inputs of the circuit,
+// the time, "Calculate", then the selected radio button.
+constexpr std::string_view kTabOrder[] = {"edVS", "edR", "edC", "edT", "btCalc", "rbCharge", "rbDischarge"};
 
 constexpr rows::Row kRows[] = {
     {"edVS", {"cobUVS"}}, {"edR", {"cobUR"}},  {"edC", {"cobUC"}},    {"edT", {"cobUT"}},
@@ -131,7 +143,7 @@ void choose(QRadioButton* choice, const QString& pictureFile) {
 // program running on its own.
 TfDC::TfDC(QWidget* mainWindow) : QDialog(mainWindow) {
     fDC = this;
-    design::build(*this, *this, kFrame, kControls);
+    design::build(*this, *this, kFrame, kControls, kTabOrder);
     rows::set(*this, kRows);
 
     // Out of the tab order; "τ" takes no focus even when clicked, so that the
@@ -239,9 +251,9 @@ void TfDC::rbDischargeChange() {
 void TfDC::btCalcClick() {
     // What is read before a box that is no number stays read.
     VS = R = C = T = rc::kNotEntered;
-    VS = readInSI(edVS, cobUVS, units::kVoltages);
+    VS = readInSI(edVS, cobUVS, units::kSourceVoltages);
     R = readInSI(edR, cobUR, units::kResistances);
-    C = readInSI(edC, cobUC, units::kCapacitances);
+    C = readInSI(edC, cobUC, units::kRcCapacitances);
     // A multiple of τ becomes a time only once τ is known; until then the
     // check sees the multiple itself, so that a negative one is refused
     // before any result is shown.

@@ -25,12 +25,16 @@ const design::Frame kFrame{"Ferrovane",
                            17,
                            Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint};
 
-const design::Control<TfHelp> kControls[] = {
-    {&TfHelp::StaticText1,
-     {"StaticText1", {10, 10, 206, 30}, "Ferrovane help.", -1, design::Bold | design::Heading, 20}},
-    {&TfHelp::Memo1, {"Memo1", {10, 56, 934, 432}, ferrovane::storedHelpText().c_str(), -1, 0, 17}},
-    {&TfHelp::btClose, {"btClose", {850, 500, 94, 31}, "Close", 0}},
+const design::Control kControls[] = {
+    {DESIGNED(TfHelp, StaticText1), .geometry = {10, 10, 206, 30}, .text = "Ferrovane help.",
+     .flags = design::Bold | design::Heading, .fontHeight = 20},
+    {DESIGNED(TfHelp, Memo1), .geometry = {10, 56, 934, 432}, .text = ferrovane::storedHelpText().c_str(),
+     .fontHeight = 17},
+    {DESIGNED(TfHelp, btClose), .geometry = {850, 500, 94, 31}, .text = "Close"},
 };
+
+// The order Tab goes through the controls.
+constexpr std::string_view kTabOrder[] = {"btClose"};
 
 // The scrolling of the text that a key asks for, if any.
 std::optional<QAbstractSlider::SliderAction> scrollingOf(const QKeyEvent* key) {
@@ -61,7 +65,7 @@ std::optional<QAbstractSlider::SliderAction> scrollingOf(const QKeyEvent* key) {
 // program running on its own.
 TfHelp::TfHelp(QWidget* mainWindow) : QDialog(mainWindow) {
     fHelp = this;
-    design::build(*this, *this, kFrame, kControls);
+    design::build(*this, *this, kFrame, kControls, kTabOrder);
     // The help text's face is chosen when the window is first shown: telling
     // whether a face really has one width loads the face, and start-up need
     // not wait for that in a window that starts hidden. Only the face is
