@@ -64,6 +64,11 @@ void setItemHeights(QComboBox* list, int first, int last, double scale) {
 // given the design's height here. Styles that drop down an item view take
 // it from the size hints (setItemHeights).
 //
+// The wheel over a closed list changes nothing, as in styles that leave
+// wheel scrolling out: an item is chosen only when the user picks it, never
+// by a wheel turned to scroll past (the windows do not scroll, so the turn is
+// lost). Inside an open drop-down the wheel scrolls its items as ever.
+//
 // It is the program's one style, set before the first window creates its
 // controls: a style of a list's own would make the list build its drop-down
 // at once, and it changes nothing but lists.
@@ -89,6 +94,13 @@ public:
         else
             rect.setRight(rect.right() + freed);
         return rect;
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_ComboBox_AllowWheelScrolling)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
     }
 
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,

@@ -20,16 +20,6 @@ namespace {
 constexpr qsizetype kKeptEachSide = 100;
 const QString kCut = QStringLiteral(" \u2026 ");
 
-// A message may quote any bytes. Those that are no UTF-8 arrive as U+FFFD
-// already; control characters, which a label shows as nothing (NUL) or
-// turns into line breaks, are shown as U+FFFD too. A tab stays a blank.
-QString readable(QString text) {
-    for (QChar& c : text)
-        if (c.category() == QChar::Other_Control && c != u'\t')
-            c = QChar::ReplacementCharacter;
-    return text;
-}
-
 // The message with the middle of its quoted text (from its first to its
 // last '"', or the whole message when it quotes nothing) cut out when that
 // text is very long.
@@ -78,12 +68,13 @@ void invalidData(QWidget* offendingBox, const QString& message) {
     offendingBox->setFocus(Qt::OtherFocusReason);
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Invalid data"), message + u'!', QMessageBox::Ok,
                     offendingBox->window());
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 void unexpectedError(const QString& message) {
     const QString title = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    QString whole = readable(message);
+    QString whole = message;
     if (!whole.endsWith(u'.'))
         whole += u'.';
     const QString shown = shortened(whole);
@@ -94,6 +85,8 @@ void unexpectedError(const QString& message) {
     if (!parent)
         parent = QApplication::activeWindow();
     FittedBox box(QMessageBox::Critical, title, text, QMessageBox::NoButton, parent);
+    // A quoted "<b>" is text the user typed, not a tag.
+    box.setTextFormat(Qt::PlainText);
     // What was cut out stays at hand, to be read and copied.
     if (shown != whole)
         box.setDetailedText(whole);

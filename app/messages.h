@@ -12,10 +12,9 @@ namespace messages {
 void invalidData(QWidget* offendingBox, const QString& message);
 
 // The report of a failure no handler checks for. "OK" (also Escape) returns
-// to the caller; "Abort" ends the program at once with exit code 0. Control
-// characters in the message show as U+FFFD; a very long quoted text shows
-// only its first and last 100 characters, with the whole message in the
-// box's details.
+// to the caller; "Abort" ends the program at once with exit code 0. A very
+// long quoted text (core/quote.h) shows only its first and last 100
+// characters, with the whole message in the box's details.
 void unexpectedError(const QString& message);
 
 }  // namespace messages

@@ -8,6 +8,7 @@
 #include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -68,6 +69,26 @@ void refresh(QLineEdit* box, bool textChanged) {
         box->setCursorPosition(0);
 }
 
+// A double-click selects a word, and to a line edit a number's separators
+// end one: "3" of "3.578". In a result box, which holds one number, the
+// selection is widened to the whole number, sign, separators and exponent,
+// as far as the blanks around it (the characters the number reader trims,
+// U+0020 and below; a group separator such as U+202F is none).
+void selectWholeNumber(QLineEdit* box) {
+    if (!box->hasSelectedText())
+        return;
+    const QString text = box->text();
+    auto blank = [&text](qsizetype at) { return text.at(at).unicode() <= u' '; };
+    qsizetype from = box->selectionStart();
+    qsizetype to = box->selectionEnd();
+    while (from > 0 && !blank(from - 1))
+        --from;
+    while (to < text.size() && !blank(to))
+        ++to;
+    // Selected from its end, so that the box shows the number's beginning.
+    box->setSelection(static_cast<int>(to), static_cast<int>(from - to));
+}
+
 // One watcher for every box and unit control: events that change how a box
 // draws its text, or which control shows its unit.
 class Watcher : public QObject {
@@ -89,6 +110,15 @@ protected:
                 case QEvent::ReadOnlyChange:
                 case QEvent::Show:
                     refresh(box, false);
+                    break;
+                case QEvent::MouseButtonDblClick:
+                    // The box's own double-click first: its word selected,
+                    // and a third click in time selecting the whole text.
+                    if (box->isReadOnly() && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+                        box->event(event);
+                        selectWholeNumber(box);
+                        return true;
+                    }
                     break;
                 case QEvent::FocusOut: {
                     // Not while the user has gone to another window or a menu,

@@ -6,9 +6,11 @@ class QWidget;
 // What an edit box shows and tells beyond its text. A result box always
 // shows the beginning of its text, sign and leading digits, also where the
 // text is wider than the box, and then offers the whole text as its tooltip.
-// Every box tells screen readers its text with its unit as its accessible
-// description ("8.850 nF"; the unit alone while the box is empty). Input
-// boxes keep their editing as it is.
+// A double-click in a result box selects its whole number, where a line
+// edit would stop at the decimal separator. Every box tells screen readers
+// its text with its unit as its accessible description ("8.850 nF"; the
+// unit alone while the box is empty). Input boxes keep their editing as it
+// is.
 //
 // A box follows its text, size, font and style by itself, a unit list its
 // current item and any unit control its being shown or hidden; a label has

@@ -8,6 +8,7 @@
 
 #include "core/blanks.h"
 #include "core/failure.h"
+#include "core/quote.h"
 
 namespace ferrovane {
 
@@ -314,7 +315,7 @@ std::optional<double> tryReadDecimal(std::string_view text, const Separators& se
 }
 
 void throwInvalidFloat(std::string_view text) {
-    throw Failure("\"" + std::string(text) + "\" is an invalid float");
+    throw Failure(quote(text) + " is an invalid float");
 }
 
 double readDecimal(std::string_view text, const Separators& separators) {
@@ -338,7 +339,7 @@ std::int32_t readWhole(std::string_view text) {
         if (error == std::errc() && end == number.data() + number.size())
             return value;
     }
-    throw Failure("\"" + std::string(text) + "\" is an invalid integer");
+    throw Failure(quote(text) + " is an invalid integer");
 }
 
 std::string writeFixed3(double value, const Separators& separators) {

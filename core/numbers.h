@@ -20,8 +20,9 @@ struct Separators {
 // the decimal separator as well), nor a "." when the decimal separator is
 // something else. The value is the nearest double; a value too small for a
 // double reads as zero of its sign, one too large fails. Throws Failure with
-// "\"<text>\" is an invalid float" for anything else, quoting text
-// unchanged, and for texts of 256 bytes or more once the blanks are trimmed.
+// "\"<text>\" is an invalid float" for anything else, quoting text as
+// quote() does (core/quote.h), and for texts of 256 bytes or more once the
+// blanks are trimmed.
 double readDecimal(std::string_view text, const Separators& separators);
 
 // The same reading without the failure: no value for a text that is no
@@ -34,7 +35,7 @@ std::optional<double> tryReadDecimal(std::string_view text, const Separators& se
 // Reads a whole number: leading spaces or tabs, an optional sign, decimal
 // digits, nothing after them. Throws Failure with
 // "\"<text>\" is an invalid integer" for anything else, including values
-// outside the 32-bit range.
+// outside the 32-bit range, quoting text as quote() does.
 std::int32_t readWhole(std::string_view text);
 
 // The three written forms. Rounding is done on the exact binary value with

@@ -1,6 +1,7 @@
 #include "core/regular_file.h"
 
 #include "core/failure.h"
+#include "core/quote.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -28,7 +29,7 @@ RegularFile::RegularFile(const std::string& name, const OpenFailure& openFailure
     }
     if (!S_ISREG(status.st_mode)) {
         ::close(descriptor_);
-        throw Failure("\"" + name + "\" is not a regular file");
+        throw Failure(quote(name) + " is not a regular file");
     }
     size_ = static_cast<std::uint64_t>(status.st_size);
     if (size_ > maxSize_) {

@@ -6,7 +6,8 @@
 // blanks trimmed, fewer than 256 bytes) with strtod in the "C" locale as the
 // judge of the number: an accepted text gives strtod's double bit for bit,
 // a value beyond the largest double is refused, and every refused text
-// fails with the message that quotes it.
+// fails with the message that quotes it, every character of it shown
+// (fuzz::quotes).
 
 #include <stdlib.h>
 
@@ -92,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::violated(where() + " was read as " + bits(*read) + " but has to be refused");
     if (read && std::bit_cast<std::uint64_t>(*read) != std::bit_cast<std::uint64_t>(*expected))
         fuzz::violated(where() + " was read as " + bits(*read) + ", strtod reads " + bits(*expected));
-    if (!read && !fuzz::sameMessage(message, "\"" + std::string(text) + "\" is an invalid float"))
+    if (!read && !fuzz::quotes(message, text, " is an invalid float"))
         fuzz::violated(where() + " was refused with the message " + fuzz::shown(message));
     return 0;
 }

@@ -192,7 +192,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkEntry(whole.entries[i], lines[i], failed && i + 1 == count, "entry " + std::to_string(i + 1));
     if (failed) {
         const std::string field = constantField(lines[count - 1]);
-        if (!fuzz::sameMessage(*whole.failure, "\"" + field + "\" is an invalid integer"))
+        if (!fuzz::quotes(*whole.failure, field, " is an invalid integer"))
             fuzz::violated(describe(whole) + ", not the message for the field " + fuzz::shown(field));
     }
 

@@ -3,7 +3,8 @@
 // A text is a whole number when strtol (base 10, "C" locale) reads all of it
 // to a value in the 32-bit range and the blanks it skips in front are spaces
 // and tabs only; readWhole gives that value, and fails on every other text
-// with the message that quotes it.
+// with the message that quotes it, every character of it shown
+// (fuzz::quotes).
 
 #include <stdlib.h>
 
@@ -58,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (read && *read != *expected)
         fuzz::violated(fuzz::shown(text) + " was read as " + std::to_string(*read) + ", strtol reads " +
                        std::to_string(*expected));
-    if (!read && !fuzz::sameMessage(message, "\"" + std::string(text) + "\" is an invalid integer"))
+    if (!read && !fuzz::quotes(message, text, " is an invalid integer"))
         fuzz::violated(fuzz::shown(text) + " was refused with the message " + fuzz::shown(message));
     return 0;
 }

@@ -103,7 +103,12 @@ struct RejectCase {
     const char* name;
     std::string text;
     Separators separators = point;
+    std::string quote = "";  // as the message quotes the text, where that is not the text itself
 };
+
+std::string quoteOf(const RejectCase& c) {
+    return c.quote.empty() ? "\"" + c.text + "\"" : c.quote;
+}
 
 void PrintTo(const RejectCase& c, std::ostream* os) {
     *os << '"' << c.text << '"';
@@ -111,9 +116,9 @@ void PrintTo(const RejectCase& c, std::ostream* os) {
 
 class ReadDecimalRejects : public testing::TestWithParam<RejectCase> {};
 
-TEST_P(ReadDecimalRejects, QuotesTextUnchanged) {
+TEST_P(ReadDecimalRejects, QuotesText) {
     const RejectCase& c = GetParam();
-    EXPECT_EQ(failureMessage([&] { readDecimal(c.text, c.separators); }), "\"" + c.text + "\" is an invalid float");
+    EXPECT_EQ(failureMessage([&] { readDecimal(c.text, c.separators); }), quoteOf(c) + " is an invalid float");
 }
 
 const RejectCase rejectedDecimals[] = {
@@ -144,6 +149,8 @@ const RejectCase rejectedDecimals[] = {
     {"hexadecimal", "0x10"},
     {"hexadecimal_float", "0x1p3"},
     {"no_break_space_is_not_blank", "2.5\u00A0"},
+    {"zero_width_space", "2.5\u200B", point, "\"2.5<U+200B>\""},
+    {"right_to_left_override", "\u202E2.5", point, "\"<U+202E>2.5\""},
     {"point_with_comma_decimal", "2.5", comma},
     {"point_as_thousands_with_comma_decimal", "1.000,5", comma},
     {"narrow_space_thousands", "1\u202F000", french},
@@ -194,15 +201,15 @@ INSTANTIATE_TEST_SUITE_P(Table, ReadWholeAccepts, testing::ValuesIn(acceptedWhol
 
 class ReadWholeRejects : public testing::TestWithParam<RejectCase> {};
 
-TEST_P(ReadWholeRejects, QuotesTextUnchanged) {
-    const std::string& text = GetParam().text;
-    EXPECT_EQ(failureMessage([&] { readWhole(text); }), "\"" + text + "\" is an invalid integer");
+TEST_P(ReadWholeRejects, QuotesText) {
+    EXPECT_EQ(failureMessage([&] { readWhole(GetParam().text); }), quoteOf(GetParam()) + " is an invalid integer");
 }
 
 const RejectCase rejectedWholes[] = {
     {"trailing_blank", "3 "},
     {"trailing_tab", "3\t"},
-    {"leading_newline", "\n3"},
+    {"leading_newline", "\n3", point, "\"<U+000A>3\""},
+    {"soft_hyphen", "1\u00AD0", point, "\"1<U+00AD>0\""},
     {"decimal_point", "3.0"},
     {"exponent", "3e0"},
     {"above_range", "2147483648"},

@@ -20,14 +20,18 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <new>
@@ -99,6 +103,29 @@ QByteArray withFrameOf(QByteArray picture, int side) {
     return picture;
 }
 
+// Whether the label draws its first line from its beginning: the same
+// pixels, as far as the beginning reaches, as the label draws with that
+// line cut to the beginning. The label is given back its text.
+QString drawnBeginningFault(QLabel* label, const QString& beginning) {
+    const QString text = label->text();
+    const QImage whole = label->grab().toImage();
+    label->setText(beginning + text.mid(text.indexOf(u'\n')));
+    const QImage alone = label->grab().toImage();
+    label->setText(text);
+    if (whole.size() != alone.size())
+        return QStringLiteral("the label changed its size");
+    const double ratio = whole.devicePixelRatio();
+    const int reach = static_cast<int>(
+        (label->contentsRect().left() + QFontMetricsF(label->font()).horizontalAdvance(beginning)) * ratio);
+    int differing = 0;
+    for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < std::min(reach, whole.width()); ++x)
+            differing += whole.pixel(x, y) != alone.pixel(x, y);
+    if (differing > 0)
+        return QStringLiteral("%1 pixels differ from the beginning %2").arg(differing).arg(beginning);
+    return {};
+}
+
 }  // namespace
 
 class FrameTest : public QObject, private TestRun {
@@ -113,6 +140,8 @@ private slots:
     void outOfMemoryIsSaidInWords();
     void unexpectedErrorShowsEveryCharacter_data();
     void unexpectedErrorShowsEveryCharacter();
+    void quotedTextNeitherHidesNorTurns_data();
+    void quotedTextNeitherHidesNorTurns();
     void longQuotedTextIsCutToFitTheScreen_data();
     void longQuotedTextIsCutToFitTheScreen();
     void abortEndsTheProgramWithExitCodeZero();
@@ -183,11 +212,11 @@ void FrameTest::unexpectedErrorShowsEveryCharacter_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("quoted");  // as the box shows it
     const QChar nul(0);
-    QTest::newRow("NUL") << QStringLiteral("15") + nul + QStringLiteral(" 0") << QStringLiteral("15\uFFFD 0");
+    QTest::newRow("NUL") << QStringLiteral("15") + nul + QStringLiteral(" 0") << QStringLiteral("15<U+0000> 0");
     QTest::newRow("two NULs") << QStringLiteral("1") + nul + nul + QStringLiteral("5")
-                              << QStringLiteral("1\uFFFD\uFFFD5");
+                              << QStringLiteral("1<U+0000><U+0000>5");
     QTest::newRow("control characters") << QStringLiteral("1\u0001\u001F\u007F\u00852")
-                                        << QStringLiteral("1\uFFFD\uFFFD\uFFFD\uFFFD2");
+                                        << QStringLiteral("1<U+0001><U+001F><U+007F><U+0085>2");
     QTest::newRow("tab") << QStringLiteral("1\t2") << QStringLiteral("1\t2");
     QTest::newRow("beyond the basic plane") << QStringLiteral("2\U0001D70F") << QStringLiteral("2\U0001D70F");
 }
@@ -203,6 +232,40 @@ void FrameTest::unexpectedErrorShowsEveryCharacter() {
     handlers::runHandler([&] { regional::decimalIn(&box); });
     QCOMPARE(watch_.last().text, "\"" + quoted + "\" is an invalid float." + kUnexpectedTail);
     QCOMPARE(watch_.last().detailedText, QString());
+}
+
+void FrameTest::quotedTextNeitherHidesNorTurns_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("quoted");  // as the box shows it
+    QTest::newRow("zero-width space") << QStringLiteral("2.5\u200B") << QStringLiteral("2.5<U+200B>");
+    QTest::newRow("soft hyphen") << QStringLiteral("2\u00AD5") << QStringLiteral("2<U+00AD>5");
+    QTest::newRow("byte-order mark") << QStringLiteral("\uFEFF2.5") << QStringLiteral("<U+FEFF>2.5");
+    QTest::newRow("right-to-left override") << QStringLiteral("\u202E2.5") << QStringLiteral("<U+202E>2.5");
+    QTest::newRow("right-to-left isolate") << QStringLiteral("\u20672.5") << QStringLiteral("<U+2067>2.5");
+    QTest::newRow("Hebrew letters") << QStringLiteral("\u05D0\u05D1") << QStringLiteral("\u2068\u05D0\u05D1\u2069");
+    QTest::newRow("a tag") << QStringLiteral("<b>2</b>") << QStringLiteral("<b>2</b>");
+}
+
+// A pasted text that holds characters which draw nothing, or which would
+// turn the text after them around, is shown with every character visible,
+// and the box draws the message from its beginning: the quote, drawn as
+// the quote alone draws, then the rest.
+void FrameTest::quotedTextNeitherHidesNorTurns() {
+    QFETCH(QString, pasted);
+    QFETCH(QString, quoted);
+    QLineEdit box;
+    QApplication::clipboard()->setText(pasted);
+    QTest::keySequence(&box, QKeySequence::Paste);
+    QCOMPARE(box.text(), pasted);
+
+    QString fault = QStringLiteral("the box was not looked at");
+    watch_.expect(QStringLiteral("OK"), MessageWatch::Answer::Click, [&](QMessageBox* shown) {
+        auto* label = shown->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        fault = label ? drawnBeginningFault(label, u'"' + quoted + u'"') : QStringLiteral("no label");
+    });
+    handlers::runHandler([&] { regional::decimalIn(&box); });
+    QCOMPARE(watch_.last().text, "\"" + quoted + "\" is an invalid float." + kUnexpectedTail);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void FrameTest::longQuotedTextIsCutToFitTheScreen_data() {

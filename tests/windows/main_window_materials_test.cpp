@@ -100,10 +100,10 @@ void MainWindowMaterialsTest::failedReadLeavesTheDesign_data() {
         << "\"dielectrics.txt\" is too large for a materials file (more than 1 MiB)" << QByteArrayList{};
     // The message quotes every byte of the field, each readable.
     QTest::newRow("NUL byte in the constant") << false << record("Glass", "NM", QByteArray(" 1.5.\0 0", 8))
-                                              << "\" 15.\uFFFD 0\" is an invalid integer" << QByteArrayList{"Glass"};
+                                              << "\" 15.<U+0000> 0\" is an invalid integer" << QByteArrayList{"Glass"};
     QTest::newRow("control and non-UTF-8 bytes in the constant")
         << false << record("Glass", "NM", QByteArray("1.5\x01\xFF\xFE", 6))
-        << "\"  15\uFFFD\uFFFD\uFFFD\" is an invalid integer" << QByteArrayList{"Glass"};
+        << "\"  15<U+0001><0xFF><0xFE>\" is an invalid integer" << QByteArrayList{"Glass"};
     QTest::newRow("binary bytes") << false << QByteArray("\x01\x02\xFF\xFE\x00\x7F", 6) << "\"\" is an invalid integer"
                                   << QByteArrayList{QByteArray("\xFF\xFE\x00\x7F", 4)};
 }

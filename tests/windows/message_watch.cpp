@@ -16,8 +16,8 @@ MessageWatch::~MessageWatch() {
     qApp->removeEventFilter(this);
 }
 
-void MessageWatch::expect(const QString& buttonCaption, Answer answer) {
-    expected_.push_back({buttonCaption, answer});
+void MessageWatch::expect(const QString& buttonCaption, Answer answer, std::function<void(QMessageBox*)> look) {
+    expected_.push_back({buttonCaption, answer, std::move(look)});
 }
 
 const MessageWatch::Seen& MessageWatch::last() const {
@@ -55,7 +55,7 @@ bool MessageWatch::eventFilter(QObject* watched, QEvent* event) {
     seen_.push_back(seen);
     const std::size_t index = seen_.size() - 1;
 
-    Expectation how{QString(), Answer::Escape};
+    Expectation how{QString(), Answer::Escape, {}};
     if (expected_.empty()) {
         unexpected_ = true;
         qWarning("unexpected message box: %s", qPrintable(seen.text));
@@ -74,6 +74,8 @@ void MessageWatch::answer(QMessageBox* box, const Expectation& how, std::size_t 
         seen_[index].frame = box->frameGeometry();
         seen_[index].screenArea = box->screen()->availableGeometry();
     }
+    if (how.look)
+        how.look(box);
     if (how.answer == Answer::Escape) {
         QTest::keyClick(box, Qt::Key_Escape);
         return;

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 // Watches for message boxes while a test runs. A test says which boxes it
@@ -44,8 +45,10 @@ public:
     ~MessageWatch() override;
 
     // The next box is answered by clicking the button with this caption, or
-    // by pressing Escape.
-    void expect(const QString& buttonCaption, Answer answer = Answer::Click);
+    // by pressing Escape; before that, shown and placed, it is handed to
+    // look, where one is given.
+    void expect(const QString& buttonCaption, Answer answer = Answer::Click,
+                std::function<void(QMessageBox*)> look = {});
 
     const std::vector<Seen>& seen() const { return seen_; }
     const Seen& last() const;
@@ -60,6 +63,7 @@ private:
     struct Expectation {
         QString caption;
         Answer answer;
+        std::function<void(QMessageBox*)> look;
     };
     void answer(QMessageBox* box, const Expectation& how, std::size_t index);
 

@@ -199,6 +199,21 @@ QString tooltipShown(QLineEdit* box) {
     return shown;
 }
 
+// What the user copies after double-clicking the character at the index:
+// the mouse on the middle of that character, then Ctrl+C.
+QString copiedAfterDoubleClick(QLineEdit* box, int at) {
+    auto edge = [box](int position) {
+        box->setCursorPosition(position);
+        return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    };
+    const int middle = (edge(at) + edge(at + 1)) / 2;
+    box->setCursorPosition(0);
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseDClick(box, Qt::LeftButton, {}, {middle, box->height() / 2});
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    return QGuiApplication::clipboard()->text();
+}
+
 QString heard(QLineEdit* box) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
     return accessible ? accessible->text(QAccessible::Description) : QStringLiteral("(no interface)");
@@ -233,6 +248,9 @@ private slots:
     void inputOptionMovesTheUnitAndTheBeginning();
     void beginningComesBackWhenTheUserLeaves();
     void fitFollowsTheBoxsSizeAndFont();
+    void doubleClickSelectsTheWholeNumber_data();
+    void doubleClickSelectsTheWholeNumber();
+    void doubleClickTakesTheSeparatorsTyped();
 
 private:
     // Brings about the arrangement: shows its window, performs its steps,
@@ -493,6 +511,49 @@ void ResultBoxesTest::fitFollowsTheBoxsSizeAndFont() {
     QCOMPARE(tooltipShown(total), total->text());
     fault = beginningFault(total, drawn(total));
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+void ResultBoxesTest::doubleClickSelectsTheWholeNumber_data() {
+    addResultColumns();
+    QTest::addColumn<int>("at");  // the character double-clicked
+    auto row = [](const char* tag, int arrangement, const char* name, const char* text, int at) {
+        QTest::newRow(tag) << arrangement << QString::fromLatin1(name) << localised(QString::fromLatin1(text))
+                           << QString() << at;
+    };
+    row("capacitance, on its first digit", PlatesByVoltage, "edParam4", "8.850", 0);
+    row("capacitance, on a decimal", PlatesByVoltage, "edParam4", "8.850", 3);
+    row("capacitance, on the separator", PlatesByVoltage, "edParam4", "8.850", 1);
+    row("charge of plate 2, on its sign", PlatesByVoltage, "edParam6", "-88.500", 0);
+    row("charge of plate 2, on its last digit", PlatesByVoltage, "edParam6", "-88.500", 6);
+    row("energy, on its exponent", PlatesByVoltage, "edParam8", "4.425E-4", 7);
+    row("field, on its mantissa", PlatesByVoltage, "edParam9", "1.000E+4", 0);
+    row("total wider than its box", BigParallel, "edCapacitance", "2000000.000", 2);
+    row("time constant", QuickCircuit, "edTau", "0.470", 4);
+}
+
+// In a result box a double-click selects the whole number, whatever
+// character of it was clicked, and a copy takes all of it.
+void ResultBoxesTest::doubleClickSelectsTheWholeNumber() {
+    QFETCH(QString, text);
+    QFETCH(int, at);
+    QLineEdit* result = calculatedResult();
+    QVERIFY(result);
+    QCOMPARE(copiedAfterDoubleClick(result, at), text);
+}
+
+// The charge of plate 2 mirrors plate 1 as it is typed or pasted,
+// thousands separators and all: a double-click takes the whole of it.
+// Plate 1, an input box, keeps the word of an ordinary box.
+void ResultBoxesTest::doubleClickTakesTheSeparatorsTyped() {
+    window_ = fFerrovane;
+    main_window::perform(QStringLiteral("charge"));
+    QGuiApplication::clipboard()->setText(localised(u"1,234.5E-3"));
+    QTest::keySequence(box("edParam5"), QKeySequence::Paste);
+    const QString mirrored = u'-' + localised(u"1,234.5E-3");
+    QCOMPARE(box("edParam6")->text(), mirrored);
+    for (int at : {0, 3, 7, 10})
+        QCOMPARE(copiedAfterDoubleClick(box("edParam6"), at), mirrored);
+    QCOMPARE(copiedAfterDoubleClick(box("edParam5"), 0), QStringLiteral("1"));
 }
 
 QTEST_MAIN(ResultBoxesTest)
