@@ -20,6 +20,7 @@ set(metainfo ${DATADIR}/metainfo/${APP_ID}.metainfo.xml)
 set(icon_folder ${DATADIR}/icons/hicolor)
 
 set(expected ${BINDIR}/ferrovane ${entry} ${metainfo} ${icon_folder}/scalable/apps/${APP_ID}.svg)
+list(APPEND expected ${DATADIR}/man/man1/ferrovane.1 ${DATADIR}/doc/ferrovane/LICENSE)
 foreach(name ${data_files})
     list(APPEND expected ${DATADIR}/ferrovane/${name})
 endforeach()
