@@ -58,7 +58,7 @@ def build(source, work):
 def judge(package, work):
     result = run(["lintian", "--pedantic", package])
     found = [line for line in result.stdout.splitlines() if line.startswith(("E:", "W:"))]
-    if found or result.returncode not in (0, 2):
+    if found or result.returncode != 0:
         faults.append("lintian:\n" + result.stdout + result.stderr)
     result = run(["blhc", os.path.join(work, "build.log")])
     if result.returncode != 0:
@@ -74,7 +74,7 @@ def declared(package):
                 faults.append("%s does not name %s: %s" % (field, name, value.strip()))
 
 
-def unpack(package, root):
+def unpack(package, root, source):
     run(["dpkg-deb", "-x", package, root]).check_returncode()
     for path in EXPECTED:
         if not os.path.isfile(os.path.join(root, path)):
@@ -144,7 +144,7 @@ judge(package, work)
 declared(package)
 root = os.path.join(work, "root")
 shutil.rmtree(root, ignore_errors=True)
-unpack(package, root)
+unpack(package, root, source)
 start(root)
 for fault in faults:
     print("FAULT:", fault)
