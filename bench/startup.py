@@ -6,9 +6,9 @@ program has gone quiet, and the CPU it uses over two seconds of idleness.
 The program is measured as built, started in the data folder, and where
 --installed names the root of an installation (a prefix, under DESTDIR
 where one was given), also as installed: its launcher started from the
-user's home folder, with the installation's data folder first among the
-desktop's (XDG_DATA_DIRS), as a desktop session has for its prefix, so that
-its icon is the installed theme's.
+user's home folder, with the installation's share/ first in XDG_DATA_DIRS,
+as a desktop session has it for its prefix, so that its icon is the
+installed theme's.
 
 The first complete frame is what the user waits for: the window's content
 as it stays. The X server's DAMAGE extension reports every drawing on the

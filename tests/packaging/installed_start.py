@@ -123,9 +123,11 @@ def window_starts(prefix, built, data):
         own = os.path.join(scratch, "my materials")
         shutil.copytree(data, own)
         shutil.copy(os.path.join(data, "cylinder.jpg"), os.path.join(own, "plates.jpg"))
+        # A link to a link, each relative, as "ln -s" makes them.
         links = os.path.join(scratch, "links")
         os.mkdir(links)
-        os.symlink(launcher, os.path.join(links, "ferrovane"))
+        os.symlink(os.path.relpath(launcher, links), os.path.join(links, "installed"))
+        os.symlink("installed", os.path.join(links, "ferrovane"))
         by_name = {"PATH": os.path.join(prefix, "bin") + ":/usr/bin:/bin"}
 
         screen = Screen(desktop)
@@ -135,7 +137,7 @@ def window_starts(prefix, built, data):
             raise Failure("the user's folder looks as the data folder does: the test shows nothing")
         cases = [
             ("by name from the home folder", ["ferrovane"], by_name, shipped),
-            ("through a link", [os.path.join(links, "ferrovane")], {}, shipped),
+            ("through links", [os.path.join(links, "ferrovane")], {}, shipped),
             ("on a folder of the user's", ["ferrovane", own], by_name, users),
         ]
         for what, argv, environment, wanted in cases:
