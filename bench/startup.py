@@ -3,6 +3,12 @@ same controls (bench/bare_window.cpp), in the same run on the same private X
 server: the time from exec until the main window maps and until its first
 complete frame, the peak resident memory once the window is up and the
 program has gone quiet, and the CPU it uses over two seconds of idleness.
+The program is measured as built, started in the data folder, and where
+--installed names the root of an installation (a prefix, under DESTDIR
+where one was given), also as installed: its launcher started from the
+user's home folder, with the installation's share/ first in XDG_DATA_DIRS,
+as a desktop session has it for its prefix, so that its icon is the
+installed theme's.
 
 The first complete frame is what the user waits for: the window's content
 as it stays. The X server's DAMAGE extension reports every drawing on the
@@ -12,9 +18,9 @@ Drawing by the server alone (the window's background when it maps) counts
 too, so a window that maps with its content drawn already completes at its
 map.
 
-Usage: startup.py [--runs N] [--verbose] DATA_FOLDER PROGRAM BARE_WINDOW
+Usage: startup.py [--runs N] [--verbose] [--installed PREFIX] DATA_FOLDER PROGRAM BARE_WINDOW
 
-The runs alternate between the two, after one run of each that warms the
+The runs alternate between the programs, after one run of each that warms the
 caches and is not counted. The exit status is 1 only for what does not
 depend on the machine's load: a window that does not map, a program that
 does not end with exit code 0 when its window is closed, or CPU used while
@@ -148,8 +154,8 @@ class Frames(TopLevels):
 
 
 class Program:
-    def __init__(self, label, path):
-        self.label, self.path = label, path
+    def __init__(self, label, path, folder, environment=None):
+        self.label, self.path, self.folder, self.environment = label, path, folder, environment or {}
         self.startup_ms, self.frame_ms, self.cpu_ms, self.rss_kib, self.idle = [], [], [], [], []
 
 
@@ -163,17 +169,17 @@ def ended(pid, timeout):
     return None
 
 
-def run_once(program, desktop, watcher, frames, data, log, measure, idle):
+def run_once(program, desktop, watcher, frames, log, measure, idle):
     watcher.forget()
     frames.forget()
-    env = desktop.program_environment()
+    env = desktop.program_environment() | program.environment
     actions = [(os.POSIX_SPAWN_OPEN, 0, os.devnull, os.O_RDONLY, 0),
                (os.POSIX_SPAWN_OPEN, 1, log, os.O_WRONLY | os.O_CREAT | os.O_APPEND, 0o600),
                (os.POSIX_SPAWN_DUP2, 1, 2)]
     # The program reads its files from the working directory; posix_spawn
     # cannot change it for the child alone, and this process has one thread.
     here = os.getcwd()
-    os.chdir(data)
+    os.chdir(program.folder)
     try:
         started = time.monotonic_ns()
         pid = os.posix_spawn(program.path, [program.path], env, file_actions=actions)
@@ -220,32 +226,34 @@ def verdict(met):
     return "met" if met else "MISSED"
 
 
-def report(real, bare, runs):
+def report(measured, bare, runs):
+    """Prints the figures of each measured program beside the bare window's;
+    returns how many programs used CPU while idle."""
+    everyone = measured + [bare]
     print("Start-up under Xvfb (1280x1024, 96 dpi), %d runs each, on %d cores; median (lowest to highest)"
           % (runs, os.cpu_count()))
-    print("  %-36s %-34s %s" % ("", real.label, bare.label))
-    print("  %-36s %-34s %s" % ("exec until the window maps", median_line(real.startup_ms, "ms"),
-                                median_line(bare.startup_ms, "ms")))
-    print("  %-36s %-34s %s" % ("CPU time until then", median_line(real.cpu_ms, "ms"),
-                                median_line(bare.cpu_ms, "ms")))
-    print("  %-36s %-34s %s" % ("exec until the first complete frame", median_line(real.frame_ms, "ms"),
-                                median_line(bare.frame_ms, "ms")))
-    print("  %-36s %-34s %s" % ("peak RSS once up (VmHWM)", median_line(real.rss_kib, "MiB", 1 / 1024),
-                                median_line(bare.rss_kib, "MiB", 1 / 1024)))
-    for program in (real, bare):
+    rows = [("", lambda p: p.label),
+            ("exec until the window maps", lambda p: median_line(p.startup_ms, "ms")),
+            ("CPU time until then", lambda p: median_line(p.cpu_ms, "ms")),
+            ("exec until the first complete frame", lambda p: median_line(p.frame_ms, "ms")),
+            ("peak RSS once up (VmHWM)", lambda p: median_line(p.rss_kib, "MiB", 1 / 1024))]
+    for title, cell in rows:
+        print("  %-36s %s" % (title, " ".join("%-34s" % cell(p) for p in everyone).rstrip()))
+    for program in everyone:
         for ticks, nanoseconds, switches in program.idle:
-            print("  idle for %.0f s, %-14s %d clock ticks (%.3f ms on a CPU, %d wake-ups)"
+            print("  idle for %.0f s, %-24s %d clock ticks (%.3f ms on a CPU, %d wake-ups)"
                   % (IDLE_SECONDS, program.label + ":", ticks, nanoseconds / 1e6, switches))
 
-    map_ratio = statistics.median(real.startup_ms) / statistics.median(bare.startup_ms)
-    ratio = statistics.median(real.frame_ms) / statistics.median(bare.frame_ms)
-    extra = (statistics.median(real.rss_kib) - statistics.median(bare.rss_kib)) / 1024
-    print("until the map: %.3f times the bare window's" % map_ratio)
-    print("start-up (until the first complete frame): %.3f times the bare window's, target at most %.2f: %s"
-          % (ratio, START_RATIO_TARGET, verdict(ratio <= START_RATIO_TARGET)))
-    print("peak RSS: %+.1f MiB beside the bare window's, target at most %+.1f MiB: %s"
-          % (extra, RSS_MARGIN_MIB, verdict(extra <= RSS_MARGIN_MIB)))
-    busy = [p.label for p in (real, bare) if any(ticks for ticks, _, _ in p.idle)]
+    for program in measured:
+        map_ratio = statistics.median(program.startup_ms) / statistics.median(bare.startup_ms)
+        ratio = statistics.median(program.frame_ms) / statistics.median(bare.frame_ms)
+        extra = (statistics.median(program.rss_kib) - statistics.median(bare.rss_kib)) / 1024
+        print("%s, until the map: %.3f times the bare window's" % (program.label, map_ratio))
+        print("%s, start-up (until the first complete frame): %.3f times the bare window's, target at most %.2f: %s"
+              % (program.label, ratio, START_RATIO_TARGET, verdict(ratio <= START_RATIO_TARGET)))
+        print("%s, peak RSS: %+.1f MiB beside the bare window's, target at most %+.1f MiB: %s"
+              % (program.label, extra, RSS_MARGIN_MIB, verdict(extra <= RSS_MARGIN_MIB)))
+    busy = [p.label for p in everyone if any(ticks for ticks, _, _ in p.idle)]
     print("idle CPU: %s, target 0 clock ticks: %s" % ("used by " + ", ".join(busy) if busy else "none",
                                                       verdict(not busy)))
     return len(busy)
@@ -255,26 +263,30 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--runs", type=int, default=15)
     parser.add_argument("--verbose", action="store_true", help="print every run's time")
+    parser.add_argument("--installed", metavar="PREFIX", help="also measure the program installed there")
     parser.add_argument("data")
     parser.add_argument("program")
     parser.add_argument("bare_window")
     args = parser.parse_args()
-    real = Program("ferrovane", os.path.abspath(args.program))
-    bare = Program("bare window", os.path.abspath(args.bare_window))
-    data = os.path.abspath(args.data)
 
     with PlainDesktop() as desktop, tempfile.TemporaryDirectory(prefix="ferrovane-startup-") as folder:
+        measured = [Program("ferrovane", os.path.abspath(args.program), os.path.abspath(args.data))]
+        if args.installed:
+            prefix = os.path.abspath(args.installed)
+            shared = os.path.join(prefix, "share") + ":/usr/local/share:/usr/share"
+            measured.append(Program("ferrovane installed", os.path.join(prefix, "bin", "ferrovane"), desktop.home,
+                                    {"XDG_DATA_DIRS": shared}))
+        bare = Program("bare window", os.path.abspath(args.bare_window), os.path.abspath(args.data))
+        everyone = measured + [bare]
         log = os.path.join(folder, "programs.log")
         watcher = TopLevels(desktop.env["DISPLAY"])
         frames = Frames(desktop.env["DISPLAY"])
         try:
-            for program in (real, bare):
-                run_once(program, desktop, watcher, frames, data, log, measure=False, idle=False)
+            for program in everyone:
+                run_once(program, desktop, watcher, frames, log, measure=False, idle=False)
             for run in range(args.runs):
-                order = (real, bare) if run % 2 == 0 else (bare, real)
-                for program in order:
-                    run_once(program, desktop, watcher, frames, data, log, measure=True,
-                             idle=run >= args.runs - 2)
+                for program in everyone if run % 2 == 0 else reversed(everyone):
+                    run_once(program, desktop, watcher, frames, log, measure=True, idle=run >= args.runs - 2)
         except Failure as failure:
             print("start-up figures failed:", failure)
             with open(log) as file:
@@ -285,13 +297,14 @@ def main():
             watcher.close_connection()
             frames.close_connection()
         if args.verbose:
-            for program in (real, bare):
+            for program in everyone:
                 print("%s, map: %s ms" % (program.label, " ".join("%.1f" % ms for ms in program.startup_ms)))
                 print("%s, frame: %s ms" % (program.label, " ".join("%.1f" % ms for ms in program.frame_ms)))
-        busy = report(real, bare, args.runs)
+        busy = report(measured, bare, args.runs)
     # What fails: each program starting, mapping and ending in every run, and
     # each staying idle.
-    print("figures: %d passed, %d failed" % (4 - busy, busy))
+    checks = 2 * len(everyone)
+    print("figures: %d passed, %d failed" % (checks - busy, busy))
     return 1 if busy else 0
 
 

@@ -1,8 +1,7 @@
 # Checks a staged installation: exactly the expected files, a program that
 # names no library folders, the data files equal to the shipped ones, a
-# desktop entry that starts the program in its data folder under the
-# installed prefix, an icon at every size, and metainfo that names the
-# installed entry.
+# desktop entry that starts the launcher by name and names no folder, an
+# icon at every size, and metainfo that names the installed entry.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -19,7 +18,9 @@ set(entry ${DATADIR}/applications/${APP_ID}.desktop)
 set(metainfo ${DATADIR}/metainfo/${APP_ID}.metainfo.xml)
 set(icon_folder ${DATADIR}/icons/hicolor)
 
-set(expected ${BINDIR}/ferrovane ${entry} ${metainfo} ${icon_folder}/scalable/apps/${APP_ID}.svg)
+set(program ${LIBEXECDIR}/ferrovane/ferrovane)
+set(expected ${BINDIR}/ferrovane ${program} ${entry} ${metainfo} ${icon_folder}/scalable/apps/${APP_ID}.svg)
+list(APPEND expected ${DATADIR}/man/man1/ferrovane.1 ${DATADIR}/doc/ferrovane/LICENSE)
 foreach(name ${data_files})
     list(APPEND expected ${DATADIR}/ferrovane/${name})
 endforeach()
@@ -53,9 +54,8 @@ endforeach()
 
 # The program finds its libraries where the system keeps them; distributions
 # refuse a binary that names other places.
-set(program ${root}${BINDIR}/ferrovane)
-if(EXISTS ${program})
-    file(READ_ELF ${program} RPATH rpath RUNPATH runpath CAPTURE_ERROR elf_error)
+if(EXISTS ${root}${program})
+    file(READ_ELF ${root}${program} RPATH rpath RUNPATH runpath CAPTURE_ERROR elf_error)
     if(elf_error)
         fault("the installed program is no ELF file: ${elf_error}")
     endif()
@@ -67,11 +67,16 @@ endif()
 
 if(EXISTS ${root}${entry})
     file(STRINGS ${root}${entry} lines)
-    foreach(line "Path=${DATADIR}/ferrovane" "Exec=ferrovane" "Icon=${APP_ID}")
+    foreach(line "Exec=ferrovane" "Icon=${APP_ID}")
         if(NOT line IN_LIST lines)
             fault("the desktop entry has no line ${line}")
         endif()
     endforeach()
+    # A Path that names a folder under one prefix is wrong under another.
+    list(FILTER lines INCLUDE REGEX "^Path=")
+    if(lines)
+        fault("the desktop entry names a folder: ${lines}")
+    endif()
 endif()
 
 # A PNG's width and height are the two big-endian words after its 8-byte

@@ -1,7 +1,7 @@
 # Installs the build into a staging folder that stands in for the root, then
 # runs the README's uninstall steps there, as written for the default prefix
 # /usr/local but without sudo, and checks that they leave nothing of the
-# program: no file it installed, and not its data folder.
+# program: no file it installed, and not its own folders.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -36,10 +36,12 @@ file(GLOB_RECURSE left LIST_DIRECTORIES false RELATIVE ${STAGING} ${STAGING}/*)
 foreach(path ${left})
     list(APPEND faults "left: /${path}")
 endforeach()
-cmake_path(ABSOLUTE_PATH DATADIR BASE_DIRECTORY ${PREFIX} NORMALIZE OUTPUT_VARIABLE datadir)
-if(IS_DIRECTORY ${STAGING}${datadir}/ferrovane)
-    list(APPEND faults "left: the folder ${datadir}/ferrovane")
-endif()
+foreach(folder ${DATADIR} ${DATADIR}/doc ${LIBEXECDIR})
+    cmake_path(ABSOLUTE_PATH folder BASE_DIRECTORY ${PREFIX} NORMALIZE OUTPUT_VARIABLE folder)
+    if(IS_DIRECTORY ${STAGING}${folder}/ferrovane)
+        list(APPEND faults "left: the folder ${folder}/ferrovane")
+    endif()
+endforeach()
 if(faults)
     list(JOIN faults "\n  " report)
     message(FATAL_ERROR "the README's uninstall steps leave files or folders of the program:\n  ${report}")
