@@ -17,7 +17,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "strace"))
-from no_writes import CALL, WRITE_FLAGS, paths_of  # noqa: E402
+from no_writes import WRITE_FLAGS, paths_of, traced_calls  # noqa: E402
 
 CHANGES = "open,openat,creat,truncate,rename,renameat,renameat2,unlink,unlinkat,mkdir,mkdirat"
 
@@ -27,18 +27,12 @@ def changes_in(folder, traces, outside):
     (call, path) in the order each process made them; a call that failed
     changed nothing."""
     found = []
-    for trace in traces:
-        with open(trace, errors="replace") as file:
-            for line in file:
-                match = CALL.match(line.strip())
-                if not match:
-                    continue
-                call, arguments, result = match.groups()
-                if result.startswith("-1") or call.startswith("open") and not WRITE_FLAGS.search(arguments):
-                    continue
-                for path in paths_of(arguments):
-                    if path.startswith(folder + "/") and not (path + "/").startswith(outside + "/"):
-                        found.append((call, path))
+    for _, _, call, arguments, result in traced_calls(traces):
+        if result.startswith("-1") or call.startswith("open") and not WRITE_FLAGS.search(arguments):
+            continue
+        for path in paths_of(arguments):
+            if path.startswith(folder + "/") and not (path + "/").startswith(outside + "/"):
+                found.append((call, path))
     return found
 
 

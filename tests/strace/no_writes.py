@@ -133,6 +133,18 @@ def paths_of(arguments):
     return re.findall(r'"((?:[^"\\]|\\.)*)"', arguments)
 
 
+def traced_calls(trace_files):
+    """Each call in the traces of strace -ff as (pid, line, call, arguments,
+    result), in the order each process made them."""
+    for trace in trace_files:
+        pid = trace.rsplit(".", 1)[1]
+        with open(trace, errors="replace") as file:
+            for line in file:
+                match = CALL.match(line.strip())
+                if match:
+                    yield (pid, line.strip()) + match.groups()
+
+
 def writes(trace_files, runtime_folder):
     """The traced calls that write, as "pid: call" lines, and how many files
     were opened for reading.
@@ -142,23 +154,16 @@ def writes(trace_files, runtime_folder):
     that attempt changes nothing and is not counted. Without the folder, as
     a desktop session always has it, Qt would make one in /tmp."""
     found, reads = [], 0
-    for trace in trace_files:
-        pid = trace.rsplit(".", 1)[1]
-        with open(trace, errors="replace") as file:
-            for line in file:
-                match = CALL.match(line.strip())
-                if not match:
-                    continue
-                call, arguments, result = match.groups()
-                paths = paths_of(arguments)
-                if call in ("open", "openat", "openat2") and not WRITE_FLAGS.search(arguments):
-                    reads += not result.startswith("-1")
-                    continue
-                if paths and all(p.startswith(ALLOWED) for p in paths):
-                    continue
-                if call == "mkdir" and paths == [runtime_folder] and "EEXIST" in result:
-                    continue
-                found.append("%s: %s" % (pid, line.strip()))
+    for pid, line, call, arguments, result in traced_calls(trace_files):
+        paths = paths_of(arguments)
+        if call in ("open", "openat", "openat2") and not WRITE_FLAGS.search(arguments):
+            reads += not result.startswith("-1")
+            continue
+        if paths and all(p.startswith(ALLOWED) for p in paths):
+            continue
+        if call == "mkdir" and paths == [runtime_folder] and "EEXIST" in result:
+            continue
+        found.append("%s: %s" % (pid, line))
     return found, reads
 
 
