@@ -183,7 +183,17 @@ void placeControl(QWidget* control, double scale) {
         picture::followScreen(label);
 }
 
-// Follows the window to screens of another dpi. Qt gives a window its
+// The window's pictures at their own size in the pixels of its current
+// screen.
+void fitPictures(QWidget* window) {
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (label->property(kGeometry).isValid() && label->window() == window)
+            picture::followScreen(label);
+}
+
+// Follows the window to screens of another dpi, and to screens of another
+// device-pixel ratio alone (outputs of another scale under Wayland, at 96
+// dpi on each), where only the pictures change. Qt gives a window its
 // QWindow only when it is first shown, so the connection is made then.
 class ScreenFollower : public QObject {
 public:
@@ -210,6 +220,8 @@ private:
     void rescaleIfNeeded() {
         if (window_->property(kScale).toDouble() != scaleOf(window_))
             rescale(window_);
+        else
+            fitPictures(window_);
     }
 
     QWidget* window_;
