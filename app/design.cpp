@@ -3,6 +3,7 @@
 #include "app/edit_style.h"
 #include "app/first_show.h"
 #include "app/keyboard.h"
+#include "app/modal.h"
 #include "app/picture.h"
 #include "app/result_view.h"
 
@@ -377,6 +378,7 @@ void finish(QWidget* window, const Frame& frame, std::span<QWidget* const> contr
     window->move(scaled(frame.position.x(), scaleOf(window)), scaled(frame.position.y(), scaleOf(window)));
     new ScreenFollower(window);
     keyboard::watch(window);
+    modal::bringsBackItsModalWindow(window);
 }
 
 }  // namespace design

@@ -1,0 +1,34 @@
+#include "app/modal.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
+namespace modal {
+namespace {
+
+class ModalInFront : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::WindowActivate)
+            return false;
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != watched && modal->isVisible()) {
+            modal->raise();
+            modal->activateWindow();
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void bringsBackItsModalWindow(QWidget* window) {
+    static ModalInFront* const rule = new ModalInFront(qApp);
+    window->installEventFilter(rule);
+}
+
+}  // namespace modal
