@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
+#include <QWindow>
 
 namespace modal {
 namespace {
@@ -16,10 +17,12 @@ protected:
         if (event->type() != QEvent::WindowActivate)
             return false;
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal != watched && modal->isVisible()) {
-            modal->raise();
-            modal->activateWindow();
-        }
+        if (!modal || modal == watched || !modal->isVisible() || !modal->windowHandle())
+            return false;
+        modal->raise();
+        // Asked of its window itself: a window whose owner is active counts
+        // as active already, and activateWindow() would leave it behind.
+        modal->windowHandle()->requestActivate();
         return false;
     }
 };
