@@ -4,6 +4,7 @@
 #include "app/edit_style.h"
 #include "app/first_show.h"
 #include "app/keyboard.h"
+#include "app/modal.h"
 #include "app/picture.h"
 #include "app/result_view.h"
 #include "app/widget_state.h"
@@ -189,7 +190,17 @@ void placeControl(QWidget* control, double scale) {
         picture::followScreen(label);
 }
 
-// Follows the window to screens of another dpi. Qt gives a window its
+// The window's pictures at their own size in the pixels of its current
+// screen.
+void fitPictures(QWidget* window) {
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (stateOf(label).geometry && label->window() == window)
+            picture::followScreen(label);
+}
+
+// Follows the window to screens of another dpi, and to screens of another
+// device-pixel ratio alone (outputs of another scale under Wayland, at 96
+// dpi on each), where only the pictures change. Qt gives a window its
 // QWindow only when it is first shown, so the connection is made then.
 class ScreenFollower : public QObject {
 public:
@@ -216,6 +227,8 @@ private:
     void rescaleIfNeeded() {
         if (stateOf(window_).scale != scaleOf(window_))
             rescale(window_);
+        else
+            fitPictures(window_);
     }
 
     QWidget* window_;
@@ -394,6 +407,7 @@ void finish(QWidget* window, const Frame& frame, std::span<QWidget* const> contr
     window->move(scaled(frame.position.x(), scaleOf(window)), scaled(frame.position.y(), scaleOf(window)));
     new ScreenFollower(window);
     keyboard::watch(window);
+    modal::bringsBackItsModalWindow(window);
 }
 
 }  // namespace

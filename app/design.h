@@ -15,7 +15,8 @@
 
 // Each window's design is a constant table in design units (120 pixels per
 // inch); build() turns it into widgets, and the window is then scaled to its
-// screen as a whole, again whenever it moves to a screen of another dpi.
+// screen as a whole, again whenever it moves to a screen of another dpi; on
+// a screen of another device-pixel ratio alone its pictures are fitted again.
 namespace design {
 
 enum Flag : unsigned {

@@ -1,11 +1,13 @@
 """A private headless desktop for driving the real program from outside.
 
-Starts, and on exit ends by PID, an X server, a D-Bus session bus and the
-accessibility bus with its registry. Every wait is bounded.
+Starts, and on exit ends by PID, an X server (or a headless Wayland
+compositor), a D-Bus session bus and the accessibility bus with its
+registry. Every wait is bounded.
 """
 import os
 import shutil
 import signal
+import socket
 import subprocess
 import tempfile
 import time
@@ -35,9 +37,22 @@ def _ended(process):
     return process.poll() is not None
 
 
+# Weston as a bare headless desktop: no panel, no screen lock, no
+# on-screen keyboard.
+WESTON_INI = """[core]
+idle-time=0
+[shell]
+panel-position=none
+locking=false
+[input-method]
+path=
+"""
+
+
 class Desktop:
-    def __init__(self, dpi=96):
+    def __init__(self, dpi=96, wayland=False):
         self.dpi = dpi
+        self.wayland = wayland
         self.processes = []
         self.env = {}
         self.runtime = None
@@ -73,7 +88,8 @@ class Desktop:
         return process
 
     def _base_env(self):
-        env = {k: v for k, v in os.environ.items() if not k.startswith(("DBUS_", "AT_SPI", "DISPLAY"))}
+        env = {k: v for k, v in os.environ.items()
+               if not k.startswith(("DBUS_", "AT_SPI", "DISPLAY", "WAYLAND_DISPLAY"))}
         env.update(self.env)
         return env
 
@@ -82,13 +98,10 @@ class Desktop:
         os.chmod(self.runtime, 0o700)
         self.env["XDG_RUNTIME_DIR"] = self.runtime
 
-        read_end, write_end = os.pipe()
-        self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                     "-dpi", str(self.dpi), "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
-                    stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        self.env["DISPLAY"] = ":" + _read_line_from_fd(read_end, 10)
-        os.close(read_end)
+        if self.wayland:
+            self._start_compositor()
+        else:
+            self._start_x_server()
 
         read_end, write_end = os.pipe()
         self._spawn(["dbus-daemon", "--session", "--nofork", "--print-address=%d" % write_end],
@@ -110,6 +123,42 @@ class Desktop:
                        env=self._base_env(), check=True, stdout=subprocess.DEVNULL, timeout=10)
         self.a11y_address = a11y_address
 
+    def _start_x_server(self):
+        read_end, write_end = os.pipe()
+        self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                     "-dpi", str(self.dpi), "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
+                    stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        self.env["DISPLAY"] = ":" + _read_line_from_fd(read_end, 10)
+        os.close(read_end)
+
+    def _start_compositor(self, timeout=10):
+        """Weston's headless backend on a socket of its own in the private
+        runtime folder; ready once the socket takes connections."""
+        if not shutil.which("weston"):
+            raise RuntimeError("weston is not installed: no Wayland compositor to run the program under")
+        name = "wayland-ferrovane-e2e"
+        config = os.path.join(self.runtime, "weston.ini")
+        with open(config, "w") as file:
+            file.write(WESTON_INI)
+        log_path = os.path.join(self.runtime, "weston.log")
+        with open(log_path, "w") as log:
+            compositor = self._spawn(["weston", "--backend=headless-backend.so", "--socket=" + name,
+                                      "--config=" + config], stdout=log, stderr=subprocess.STDOUT)
+        deadline = time.monotonic() + timeout
+        while True:
+            with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as probe:
+                try:
+                    probe.connect(os.path.join(self.runtime, name))
+                    break
+                except OSError:
+                    pass
+            if _ended(compositor) or time.monotonic() > deadline:
+                with open(log_path) as log:
+                    raise RuntimeError("the Wayland compositor did not start:\n" + log.read()[-2000:])
+            time.sleep(0.05)
+        self.env["WAYLAND_DISPLAY"] = name
+
     def _call(self, destination, path, method):
         result = subprocess.run(["dbus-send", "--session", "--print-reply=literal", "--dest=" + destination,
                                  path, method], env=self._base_env(), capture_output=True, text=True,
@@ -130,11 +179,14 @@ class Desktop:
 
     def client_environment(self):
         """What this process needs in os.environ before it imports pyatspi."""
-        return {"DISPLAY": self.env["DISPLAY"], "DBUS_SESSION_BUS_ADDRESS": self.env["DBUS_SESSION_BUS_ADDRESS"],
-                "AT_SPI_BUS_ADDRESS": self.a11y_address, "XDG_RUNTIME_DIR": self.runtime}
+        display = {"WAYLAND_DISPLAY": self.env["WAYLAND_DISPLAY"]} if self.wayland else {"DISPLAY": self.env["DISPLAY"]}
+        return display | {"DBUS_SESSION_BUS_ADDRESS": self.env["DBUS_SESSION_BUS_ADDRESS"],
+                          "AT_SPI_BUS_ADDRESS": self.a11y_address, "XDG_RUNTIME_DIR": self.runtime}
 
     def start_program(self, binary, cwd, extra_env=None):
         env = self._base_env()
-        env.update({"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_QPA_PLATFORM": "xcb"})
+        # One platform alone, so that a missing plugin ends the program
+        # rather than letting Qt take another.
+        env.update({"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_QPA_PLATFORM": "wayland" if self.wayland else "xcb"})
         env.update(extra_env or {})
         return self._spawn([binary], env=env, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)

@@ -39,13 +39,7 @@ class PlainDesktop(Desktop):
         os.mkdir(self.home)
         self.env.update({"XDG_RUNTIME_DIR": self.runtime, "HOME": self.home})
 
-        read_end, write_end = os.pipe()
-        self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                     "-dpi", str(self.dpi), "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
-                    stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        self.env["DISPLAY"] = ":" + _read_line_from_fd(read_end, 10)
-        os.close(read_end)
+        self._start_x_server()
 
         bus_folder = os.path.join(self.runtime, "bus")
         os.mkdir(bus_folder)

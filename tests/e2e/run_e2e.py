@@ -2,7 +2,14 @@
 
 Starts a private headless desktop, then for each path a fresh program in a
 copy of the shipped data folder, and acts on it as a user does, through the
-accessibility bus. Usage: run_e2e.py PROGRAM DATA_FOLDER
+accessibility bus. Usage: run_e2e.py PROGRAM DATA_FOLDER [--wayland]
+
+With --wayland the desktop is a headless Wayland compositor (weston) instead
+of an X server, and the worked example of each window runs there, with the
+other paths that need no X tools (also_on_wayland). Every action goes
+through the accessibility bus: the compositor has no input devices, so no
+key press reaches the program and no window is ever active, and a
+drop-down list cannot be chosen from.
 """
 import os
 import shutil
@@ -24,6 +31,11 @@ def path(function):
     return function
 
 
+def also_on_wayland(function):
+    function.also_on_wayland = True
+    return function
+
+
 def program_environment(make):
     """Starts the path's program with the variables make(folder) gives,
     folder being the program's own copy of the data folder."""
@@ -32,6 +44,11 @@ def program_environment(make):
         return function
 
     return mark
+
+
+class NotStarted(AssertionError):
+    """The program ended before it showed its main window: every path
+    after would fail the same way."""
 
 
 class Session:
@@ -43,9 +60,16 @@ class Session:
         for name in os.listdir(data):
             shutil.copy(os.path.join(data, name), self.folder)
         self.process = desktop.start_program(binary, self.folder, environment and environment(self.folder))
-        self.app = driver.application("ferrovane")
+        try:
+            self.app = driver.application("ferrovane")
+        except driver.Missing:
+            if self.process.poll() is None:
+                raise
+            raise NotStarted("the program ended with exit code %d before it was seen:\n%s" % (
+                self.process.returncode, self.process.stdout.read().decode(errors="replace")[-2000:]))
         self.main = driver.window(self.app, "frame")
-        driver.activate("Ferrovane", desktop.env | os.environ)
+        if not desktop.wayland:
+            driver.activate("Ferrovane", desktop.env | os.environ)
 
     def close(self):
         if self.process.poll() is None:
@@ -105,6 +129,7 @@ def shows_parallel_plates_results(s):
 
 
 @path
+@also_on_wayland
 def parallel_plates_worked_example(s):
     s.fill(s.main, {"Area of the plates (A)": "1", "Plates distance (d)": "1", "Dielectric constant (κ)": "1",
                     "Capacitor voltage (V)": "10"})
@@ -143,6 +168,7 @@ def error_box_moves_the_focus(s):
 
 
 @path
+@also_on_wayland
 def unreadable_number_reaches_the_unexpected_error_box(s):
     s.fill(s.main, {"Area of the plates (A)": "1,000"})
     s.d.press(s.d.find(s.main, "push button", "Calculate"))
@@ -156,6 +182,7 @@ def unreadable_number_reaches_the_unexpected_error_box(s):
 
 
 @path
+@also_on_wayland
 def about_box(s):
     s.menu("Help", "About", opens_window=True)
     texts = s.answer()
@@ -165,6 +192,7 @@ def about_box(s):
 
 
 @path
+@also_on_wayland
 def help_window_toggles(s):
     s.menu("Help", "Help")
     helpbox = s.d.window(s.app, "dialog")
@@ -174,6 +202,7 @@ def help_window_toggles(s):
 
 
 @path
+@also_on_wayland
 def series_parallel_worked_example(s):
     s.menu("Calculation", "Capacitors in series/parallel", opens_window=True)
     window = s.dialog()
@@ -188,6 +217,7 @@ def series_parallel_worked_example(s):
 
 
 @path
+@also_on_wayland
 def charge_discharge_worked_example(s):
     s.menu("Calculation", "Capacitor charge/discharge", opens_window=True)
     window = s.dialog()
@@ -625,6 +655,7 @@ def the_installed_theme_icon_comes_first(s):
 
 
 @path
+@also_on_wayland
 def exit_ends_the_program(s):
     s.menu("Calculation", "Exit")
     s.d.wait_for("the program to end", lambda: s.process.poll() is not None)
@@ -650,11 +681,14 @@ def results_are_heard_with_their_units(s):
 
 def main():
     binary, data = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    wayland = "--wayland" in sys.argv[3:]
     passed = failed = 0
-    with Desktop() as desktop:
+    with Desktop(wayland=wayland) as desktop:
         os.environ.update(desktop.client_environment())
         import driver
         for run in PATHS:
+            if wayland and not getattr(run, "also_on_wayland", False):
+                continue
             started = time.monotonic()
             session = None
             try:
@@ -662,10 +696,12 @@ def main():
                 run(session)
                 passed += 1
                 print("PASS %s (%.1f s)" % (run.__name__, time.monotonic() - started), flush=True)
-            except Exception:
+            except Exception as failure:
                 failed += 1
                 print("FAIL %s" % run.__name__, flush=True)
                 traceback.print_exc()
+                if isinstance(failure, NotStarted):
+                    break
             finally:
                 if session:
                     session.close()

@@ -126,6 +126,20 @@ QString drawnBeginningFault(QLabel* label, const QString& beginning) {
     return {};
 }
 
+// What the picture box draws, in the pixels of its screen, against the
+// picture at its own size from the box's top-left corner: a picture drawn
+// for another pixel ratio comes out stretched or shrunk, and blurred.
+QString drawnPictureFault(QLabel* box, const QImage& picture) {
+    const QImage drawn = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect part = QRect(QPoint(), picture.size()) & drawn.rect();
+    if (drawn.copy(part) != picture.copy(part).convertToFormat(QImage::Format_RGB32))
+        return QStringLiteral("picture drawn otherwise in a box of %1x%2 pixels at a pixel ratio of %3")
+            .arg(drawn.width())
+            .arg(drawn.height())
+            .arg(box->devicePixelRatioF());
+    return {};
+}
+
 }  // namespace
 
 class FrameTest : public QObject, private TestRun {
@@ -149,6 +163,7 @@ private slots:
     void pictureFailuresKeepTheOldPicture_data();
     void pictureFailuresKeepTheOldPicture();
     void pictureFileFillsTheBoxOnEveryScreen();
+    void picturesStayCrispOnScreensOfAnotherPixelRatio();
     void pictureFileReplacesTheBuiltInOne();
     void builtInPictureOfAHiddenBoxGivesWayToAFile_data();
     void builtInPictureOfAHiddenBoxGivesWayToAFile();
@@ -432,6 +447,40 @@ void FrameTest::pictureFileFillsTheBoxOnEveryScreen() {
                  qPrintable(screen->name()));
         QCOMPARE(shown, whole.copy(QRect(QPoint(), shown.size())));
     }
+}
+
+// Screens of one dpi but of another device-pixel ratio (outputs of scale 1
+// and 2 under Wayland): the picture is drawn pixel for pixel on each, as the
+// window moves, and again after the next picture file.
+void FrameTest::picturesStayCrispOnScreensOfAnotherPixelRatio() {
+    QScreen* single = nullptr;
+    QScreen* twice = nullptr;
+    for (QScreen* screen : QGuiApplication::screens())
+        (screen->devicePixelRatio() > 1 ? twice : single) = screen;
+    if (!single || !twice || single->logicalDotsPerInchY() != twice->logicalDotsPerInchY())
+        QSKIP("needs screens of one dpi and pixel ratios 1 and 2 (the offscreen two_ratios.json configuration)");
+    ScratchDir scratch;
+    scratch.copyData(QStringLiteral("sphere.jpg"));
+    scratch.copyData(QStringLiteral("cylinder.jpg"));
+    const QImage builtIn = imageOf(QStringLiteral(":/designed/calc.jpg"));
+    ProbeWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.windowHandle()->setScreen(single);
+    QTRY_COMPARE(window.devicePixelRatioF(), 1.0);
+    QCOMPARE(drawnPictureFault(window.imPicture, builtIn), QString());
+
+    window.windowHandle()->setScreen(twice);
+    QTRY_COMPARE(window.devicePixelRatioF(), 2.0);
+    QCOMPARE(drawnPictureFault(window.imPicture, builtIn), QString());
+    picture::load(window.imPicture, QStringLiteral("sphere.jpg"));
+    QCOMPARE(drawnPictureFault(window.imPicture, imageOf(QStringLiteral("sphere.jpg"))), QString());
+
+    window.windowHandle()->setScreen(single);
+    QTRY_COMPARE(window.devicePixelRatioF(), 1.0);
+    QCOMPARE(drawnPictureFault(window.imPicture, imageOf(QStringLiteral("sphere.jpg"))), QString());
+    picture::load(window.imPicture, QStringLiteral("cylinder.jpg"));
+    QCOMPARE(drawnPictureFault(window.imPicture, imageOf(QStringLiteral("cylinder.jpg"))), QString());
 }
 
 void FrameTest::pictureFileReplacesTheBuiltInOne() {

@@ -66,6 +66,8 @@ private slots:
     void unreadableNumberEndsTheCalculation();
     void otherCalculationsDisableCalculate_data();
     void otherCalculationsDisableCalculate();
+    void activatingABlockedWindowBringsBackTheModalOne_data();
+    void activatingABlockedWindowBringsBackTheModalOne();
     void aboutBox();
     void helpToggles();
     void exitClosesTheMainWindow();
@@ -764,6 +766,50 @@ void MainWindowTest::otherCalculationsDisableCalculate() {
 
     calculate();
     QCOMPARE(snapshot(), before);
+}
+
+void MainWindowTest::activatingABlockedWindowBringsBackTheModalOne_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("help");  // the help window is activated, not the main window
+    QTest::newRow("series/parallel over the main window") << "mCalcCircuits" << false;
+    QTest::newRow("charge/discharge over the main window") << "mCalcCharge" << false;
+    QTest::newRow("series/parallel over the help window") << "mCalcCircuits" << true;
+}
+
+// A window manager may let the user activate a window that a modal one
+// blocks (sway does, on a click): the modal window comes back to the front,
+// active, rather than staying out of reach behind it.
+void MainWindowTest::activatingABlockedWindowBringsBackTheModalOne() {
+    QFETCH(QString, item);
+    QFETCH(bool, help);
+    QDialog* modal = item == u"mCalcCircuits" ? static_cast<QDialog*>(fCircuits) : static_cast<QDialog*>(fDC);
+    if (help)
+        fFerrovane->mHelpHelp->trigger();
+    QWidget* blocked = help ? static_cast<QWidget*>(fHelp) : fFerrovane;
+
+    // Every window activated from the moment the modal window is active.
+    QList<QWindow*> activated;
+    connect(qApp, &QGuiApplication::focusWindowChanged, modal, [&activated](QWindow* window) { activated << window; });
+    bool modalActive = false;
+    bool back = false;
+    QTimer::singleShot(0, modal, [&] {
+        modalActive = QTest::qWaitForWindowActive(modal);
+        activated.clear();
+        blocked->activateWindow();
+        back = QTest::qWaitFor(
+            [&] {
+                return activated.contains(blocked->windowHandle()) && activated.last() == modal->windowHandle() &&
+                       QApplication::activeWindow() == modal;
+            },
+            5000);
+        modal->close();
+    });
+    fFerrovane->findChild<QAction*>(item)->trigger();
+    disconnect(qApp, &QGuiApplication::focusWindowChanged, modal, nullptr);
+
+    QVERIFY(modalActive);
+    QVERIFY(activated.contains(blocked->windowHandle()));
+    QVERIFY2(back, QApplication::activeWindow() == blocked ? "the blocked window stayed active" : "");
 }
 
 void MainWindowTest::aboutBox() {
