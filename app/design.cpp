@@ -5,6 +5,7 @@
 #include "app/keyboard.h"
 #include "app/picture.h"
 #include "app/result_view.h"
+#include "app/visible_state.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -365,6 +366,7 @@ void finish(QWidget* window, const Frame& frame, std::span<QWidget* const> contr
     window->move(scaled(frame.position.x(), scaleOf(window)), scaled(frame.position.y(), scaleOf(window)));
     new ScreenFollower(window);
     keyboard::watch(window);
+    visible_state::follow();
 }
 
 }  // namespace design
