@@ -270,6 +270,13 @@ class Heard:
     def wait_for(self, wanted, since=0, timeout=WAIT):
         return self.speech.wait_for(wanted, since, timeout)
 
+    def settle(self, since=0, quiet=1.0):
+        """Waits until Orca has been busy with nothing for quiet seconds (its
+        log stays as it is); returns everything said since the mark. Orca's
+        own commands can miss their keys while it still works through what
+        came before."""
+        return self.speech.wait_for_silence(since, quiet)
+
     def press(self, *keys, hear=None, timeout=WAIT):
         """Presses the keys one after the other; with hear, waits until Orca
         has said it since the first key. Returns the mark before the keys."""
