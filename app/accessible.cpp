@@ -1,5 +1,6 @@
 #include "app/accessible.h"
 
+#include "app/announce.h"
 #include "app/rows.h"
 #include "app/widget_state.h"
 
@@ -13,15 +14,6 @@
 
 namespace accessible {
 namespace {
-
-// The caption a screen reader names a box by: its buddy label's, else the
-// box's own accessible name (a box with no caption beside it).
-QString captionOf(const QLineEdit* box) {
-    for (const QLabel* label : box->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        if (label->buddy() == box)
-            return label->text();
-    return box->accessibleName();
-}
 
 // A pick-only drop-down list as Qt presents it (role, pop-up list as its one
 // child, actions that open and close it, the current item as its value),
@@ -113,7 +105,7 @@ private:
         if (QString named = QAccessibleWidget::text(QAccessible::Name); !named.isEmpty())
             return named;
         if (const QLineEdit* box = rows::boxOf(list()))
-            if (const QString caption = captionOf(box); !caption.isEmpty())
+            if (const QString caption = rows::captionOf(box); !caption.isEmpty())
                 return QStringLiteral("Unit of ") + caption;
         return list()->currentText();
     }
@@ -144,8 +136,13 @@ void describeWindowBy(QLabel* heading) {
 }
 
 void captionChanged(QLabel* label) {
-    if (stateOf(label).heading)
-        label->window()->setAccessibleDescription(label->text());
+    // Screen readers do not read a description that changes: a new heading
+    // of a shown window is said.
+    if (QWidget* window = label->window(); stateOf(label).heading && window->accessibleDescription() != label->text()) {
+        window->setAccessibleDescription(label->text());
+        if (window->isVisible())
+            announce::say(window, label->text());
+    }
     if (!QAccessible::isActive() || !label->buddy())
         return;
     for (QComboBox* list : label->window()->findChildren<QComboBox*>())

@@ -7,6 +7,8 @@
 #include "app/modal.h"
 #include "app/picture.h"
 #include "app/result_view.h"
+#include "app/spoken.h"
+#include "app/visible_state.h"
 #include "app/widget_state.h"
 
 #include <QAbstractItemView>
@@ -325,6 +327,10 @@ void setUpControl(QWidget* control, const Control& look) {
     } else if (auto* radio = qobject_cast<QRadioButton*>(control)) {
         radio->setText(text);
         radio->setChecked(look.flags & Selected);
+        QObject::connect(radio, &QRadioButton::toggled, radio, [radio](bool checked) {
+            if (checked)
+                spoken::selected(radio);
+        });
     } else if (auto* button = qobject_cast<QPushButton*>(control)) {
         button->setText(text);
         button->setAutoDefault(false);
@@ -408,6 +414,7 @@ void finish(QWidget* window, const Frame& frame, std::span<QWidget* const> contr
     new ScreenFollower(window);
     keyboard::watch(window);
     modal::bringsBackItsModalWindow(window);
+    visible_state::follow();
 }
 
 }  // namespace

@@ -16,11 +16,11 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
-import traceback
 
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import Desktop  # noqa: E402
+import paths  # noqa: E402
 import window_icons  # noqa: E402
 
 PATHS = []
@@ -49,6 +49,8 @@ def program_environment(make):
 class NotStarted(AssertionError):
     """The program ended before it showed its main window: every path
     after would fail the same way."""
+
+    ends_the_run = True
 
 
 class Session:
@@ -682,31 +684,12 @@ def results_are_heard_with_their_units(s):
 def main():
     binary, data = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     wayland = "--wayland" in sys.argv[3:]
-    passed = failed = 0
     with Desktop(wayland=wayland) as desktop:
         os.environ.update(desktop.client_environment())
         import driver
-        for run in PATHS:
-            if wayland and not getattr(run, "also_on_wayland", False):
-                continue
-            started = time.monotonic()
-            session = None
-            try:
-                session = Session(desktop, driver, binary, data, getattr(run, "program_environment", None))
-                run(session)
-                passed += 1
-                print("PASS %s (%.1f s)" % (run.__name__, time.monotonic() - started), flush=True)
-            except Exception as failure:
-                failed += 1
-                print("FAIL %s" % run.__name__, flush=True)
-                traceback.print_exc()
-                if isinstance(failure, NotStarted):
-                    break
-            finally:
-                if session:
-                    session.close()
-    print("%d passed, %d failed" % (passed, failed))
-    return 1 if failed else 0
+        chosen = [run for run in PATHS if not wayland or getattr(run, "also_on_wayland", False)]
+        return paths.run_all(chosen, lambda run: Session(desktop, driver, binary, data,
+                                                         getattr(run, "program_environment", None)))
 
 
 if __name__ == "__main__":

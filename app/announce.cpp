@@ -1,0 +1,94 @@
+#include "app/announce.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QMetaObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <vector>
+
+namespace announce {
+namespace {
+
+// What Orca speaks when it is shown: a notification, by its name. It takes
+// no room and no focus and draws nothing, and stays out of layouts.
+class Notice : public QWidget {
+public:
+    explicit Notice(QWidget* window) : QWidget(window) {
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(0, 0, 0, 0);
+    }
+};
+
+// Asked with the meta-object's class name, which a Notice, having no meta-
+// object of its own, shares with every plain widget.
+QAccessibleInterface* noticeInterface(const QString& className, QObject* object) {
+    if (className != QLatin1String("QWidget") || !dynamic_cast<Notice*>(object))
+        return nullptr;
+    return new QAccessibleWidget(static_cast<Notice*>(object), QAccessible::Notification);
+}
+
+// Created when first needed, not with the windows.
+Notice* noticeOf(QWidget* window) {
+    static QPointer<Notice> notice;
+    if (notice)
+        return notice;
+    static const bool installed = [] {
+        QAccessible::installFactory(noticeInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    notice = new Notice(window);
+    return notice;
+}
+
+// The program's first window, which the others are children of. A dialog's
+// own notification would be heard after the dialog's name and heading each
+// time.
+QWidget* programWindow(QWidget* window) {
+    while (window->parentWidget())
+        window = window->parentWidget()->window();
+    return window;
+}
+
+struct Pending {
+    QPointer<QWidget> window;
+    QString text;
+};
+
+std::vector<Pending> pending;
+
+void sayPending() {
+    const std::vector<Pending> said = std::move(pending);
+    pending.clear();
+    QStringList texts;
+    QWidget* heardIn = nullptr;
+    for (const Pending& each : said)
+        if (each.window && each.window->isVisible()) {
+            texts.append(each.text);
+            heardIn = programWindow(each.window);
+        }
+    if (!heardIn)
+        return;
+    Notice* notice = noticeOf(heardIn);
+    notice->hide();
+    notice->setAccessibleName(texts.join(QStringLiteral(", ")));
+    notice->show();
+}
+
+}  // namespace
+
+void say(QWidget* window, const QString& text) {
+    if (!QAccessible::isActive() || text.isEmpty())
+        return;
+    if (pending.empty())
+        QMetaObject::invokeMethod(qApp, sayPending, Qt::QueuedConnection);
+    pending.push_back({window, text});
+}
+
+}  // namespace announce
