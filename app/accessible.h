@@ -1,6 +1,9 @@
 #pragma once
 
 class QLabel;
+class QLineEdit;
+class QString;
+class QWidget;
 
 // What a screen reader hears beyond the controls' own captions: each window
 // described by its heading, and each drop-down list named after what it
@@ -17,6 +20,14 @@ void nameLists();
 // Describes the heading's window by the heading's caption, again whenever
 // that changes through captionChanged.
 void describeWindowBy(QLabel* heading);
+
+// The caption a screen reader names a box by: its buddy label's, else the
+// box's own accessible name (a box with no caption beside it).
+QString captionOf(const QLineEdit* box);
+
+// Lets screen readers hear each menu of the window's menu bar that the
+// arrow keys open, with the item chosen in it.
+void followMenus(QWidget* window);
 
 // Tells screen readers that a label's caption changed: a heading describes
 // its window anew, and a row's caption renames the lists that show its unit.

@@ -244,6 +244,8 @@ void setCaption(QLabel* label, const QString& caption) {
     // A label has no signal for its caption: the box whose unit it shows and
     // screen readers hear of it here.
     result_view::unitChanged(label);
+    if (auto* box = qobject_cast<QLineEdit*>(label->buddy()))
+        result_view::update(box);
     accessible::captionChanged(label);
 }
 
@@ -365,6 +367,7 @@ void finish(QWidget* window, const Frame& frame, std::span<QWidget* const> contr
     window->move(scaled(frame.position.x(), scaleOf(window)), scaled(frame.position.y(), scaleOf(window)));
     new ScreenFollower(window);
     keyboard::watch(window);
+    accessible::followMenus(window);
 }
 
 }  // namespace design
