@@ -1,5 +1,6 @@
 #include "app/accessible.h"
 
+#include "app/announce.h"
 #include "app/rows.h"
 
 #include <QAbstractItemView>
@@ -119,7 +120,7 @@ private:
         if (QString named = QAccessibleWidget::text(QAccessible::Name); !named.isEmpty())
             return named;
         if (const QLineEdit* box = rows::boxOf(list()))
-            if (const QString caption = captionOf(box); !caption.isEmpty())
+            if (const QString caption = rows::captionOf(box); !caption.isEmpty())
                 return QStringLiteral("Unit of ") + caption;
         return list()->currentText();
     }
@@ -205,8 +206,14 @@ void describeWindowBy(QLabel* heading) {
 }
 
 void captionChanged(QLabel* label) {
-    if (label->property(kHeading).toBool())
-        label->window()->setAccessibleDescription(label->text());
+    // Screen readers do not read a description that changes: a new heading
+    // of a shown window is said.
+    if (QWidget* window = label->window();
+        label->property(kHeading).toBool() && window->accessibleDescription() != label->text()) {
+        window->setAccessibleDescription(label->text());
+        if (window->isVisible())
+            announce::say(window, label->text());
+    }
     if (!QAccessible::isActive() || !label->buddy())
         return;
     for (QComboBox* list : label->window()->findChildren<QComboBox*>())

@@ -5,6 +5,8 @@
 #include "app/keyboard.h"
 #include "app/picture.h"
 #include "app/result_view.h"
+#include "app/spoken.h"
+#include "app/visible_state.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -302,6 +304,10 @@ void setUpControl(QWidget* control, const Look& look) {
     } else if (auto* radio = qobject_cast<QRadioButton*>(control)) {
         radio->setText(text);
         radio->setChecked(look.flags & Selected);
+        QObject::connect(radio, &QRadioButton::toggled, radio, [radio](bool checked) {
+            if (checked)
+                spoken::selected(radio);
+        });
     } else if (auto* button = qobject_cast<QPushButton*>(control)) {
         button->setText(text);
         button->setAutoDefault(false);
@@ -368,6 +374,7 @@ void finish(QWidget* window, const Frame& frame, std::span<QWidget* const> contr
     new ScreenFollower(window);
     keyboard::watch(window);
     accessible::followMenus(window);
+    visible_state::follow();
 }
 
 }  // namespace design

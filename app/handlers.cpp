@@ -1,6 +1,7 @@
 #include "app/handlers.h"
 
 #include "app/messages.h"
+#include "app/spoken.h"
 #include "app/texts.h"
 #include "core/failure.h"
 
@@ -9,6 +10,9 @@
 namespace handlers {
 
 void reportFailure() noexcept {
+    // What the handler changed before it failed is not said: the box is all
+    // the user hears.
+    spoken::handlerFailed();
     try {
         throw;
     } catch (const ferrovane::Failure& failure) {

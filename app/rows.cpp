@@ -51,6 +51,13 @@ QString unitText(const QWidget* unit) {
     return {};
 }
 
+QString captionOf(const QLineEdit* box) {
+    for (const QLabel* label : box->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (label->buddy() == box)
+            return label->text();
+    return box->accessibleName();
+}
+
 QLineEdit* boxOf(const QWidget* unit) {
     return qobject_cast<QLineEdit*>(unit->property(kBox).value<QObject*>());
 }

@@ -30,6 +30,10 @@ QWidget* unitOf(const QLineEdit* box);
 // The unit as the user sees it: a list's current item or a label's caption.
 QString unitText(const QWidget* unit);
 
+// The caption a screen reader names a box by: its buddy label's, else the
+// box's own accessible name (a box with no caption beside it).
+QString captionOf(const QLineEdit* box);
+
 // The box whose unit the control shows, or nullptr.
 QLineEdit* boxOf(const QWidget* unit);
 

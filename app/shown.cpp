@@ -2,6 +2,7 @@
 
 #include "app/design.h"
 #include "app/regional.h"
+#include "app/spoken.h"
 #include "app/texts.h"
 
 #include <QLabel>
@@ -20,6 +21,7 @@ QString number(const ferrovane::Shown& result) {
 void write(QLineEdit* box, QLabel* unit, const ferrovane::Shown& result) {
     box->setText(number(result));
     design::setCaption(unit, texts::fromCore(result.unit));
+    spoken::resultWritten(box);
 }
 
 }  // namespace shown

@@ -2,7 +2,7 @@
 # missing ones and one that generates a locale. Sourced by tools/run and
 # tools/test.
 build_packages="cmake g++ ninja-build pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev fonts-dejavu-core fonts-liberation2"
-test_packages="googletest libgtest-dev libbenchmark-dev xvfb xdotool python3-xlib desktop-file-utils appstream clang clang-format libclang-rt-14-dev python3-pyatspi at-spi2-core dbus locales strace"
+test_packages="googletest libgtest-dev libbenchmark-dev xvfb xdotool python3-xlib desktop-file-utils appstream clang clang-format libclang-rt-14-dev python3-pyatspi at-spi2-core dbus locales strace orca speech-dispatcher openbox"
 
 # Generates a locale of the C library (for instance de_DE.UTF-8) unless it is
 # there already.

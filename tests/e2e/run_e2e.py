@@ -9,11 +9,11 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
-import traceback
 
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import Desktop  # noqa: E402
+import paths  # noqa: E402
 import window_icons  # noqa: E402
 
 PATHS = []
@@ -650,27 +650,11 @@ def results_are_heard_with_their_units(s):
 
 def main():
     binary, data = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    passed = failed = 0
     with Desktop() as desktop:
         os.environ.update(desktop.client_environment())
         import driver
-        for run in PATHS:
-            started = time.monotonic()
-            session = None
-            try:
-                session = Session(desktop, driver, binary, data, getattr(run, "program_environment", None))
-                run(session)
-                passed += 1
-                print("PASS %s (%.1f s)" % (run.__name__, time.monotonic() - started), flush=True)
-            except Exception:
-                failed += 1
-                print("FAIL %s" % run.__name__, flush=True)
-                traceback.print_exc()
-            finally:
-                if session:
-                    session.close()
-    print("%d passed, %d failed" % (passed, failed))
-    return 1 if failed else 0
+        return paths.run_all(PATHS, lambda run: Session(desktop, driver, binary, data,
+                                                        getattr(run, "program_environment", None)))
 
 
 if __name__ == "__main__":

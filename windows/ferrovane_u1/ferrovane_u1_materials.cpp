@@ -1,6 +1,8 @@
 #include "windows/ferrovane_u1/ferrovane_u1.h"
 
+#include "app/announce.h"
 #include "app/regional.h"
+#include "app/spoken.h"
 #include "core/capacitance.h"
 
 #include <QAction>
@@ -63,4 +65,6 @@ void TfFerrovane::cobDielectricsChange() {
     const QByteArray item = bytes.isValid() ? bytes.toByteArray() : cobDielectrics->currentText().toUtf8();
     DielectricConstant = ferrovane::pickedKappa(Dielectrics, bytesOf(item), DielectricConstant);
     edParam3->setText(regional::general(DielectricConstant));
+    // The focus stays on the category button: the pick is said.
+    announce::say(this, cobDielectrics->currentText() + QStringLiteral(", ") + spoken::heard(edParam3));
 }

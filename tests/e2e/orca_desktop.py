@@ -1,0 +1,280 @@
+"""A private headless desktop with Orca, for hearing what the real program says.
+
+On top of desktop.Desktop (X server, session bus, accessibility bus and
+registry): a private home and configuration, a window manager, a null sound
+device and speech-dispatcher with its dummy output, then, for each path,
+a fresh Orca whose debug log is what was spoken, and the real program. Keys
+reach the program as real key presses (xdotool). Every process is ended by
+its PID; other Orcas on the machine are left alone.
+"""
+import os
+import re
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+from desktop import Desktop
+
+WAIT = 15.0
+ORCA = "/usr/bin/orca"
+SPEECH_CONFIG = "/etc/speech-dispatcher"
+
+# Orca's launcher, changed so that it neither refuses to start beside other
+# Orcas nor kills them (both by process name, for the whole user), goes by
+# a name of its own, and writes its debug log line by line as it speaks.
+LAUNCHER_CHANGES = [
+    ("setProcessName('orca')", "setProcessName('orca-e2e')"),
+    ("debug.debugFile = open(args.debug_file, 'w')", "debug.debugFile = open(args.debug_file, 'w', buffering=1)"),
+    ("    if args.replace:\n        cleanup(signal.SIGKILL)\n", ""),
+    ("    if otherOrcas():\n        print(messages.CLI_OTHER_ORCAS_ERROR)\n        return 1\n", ""),
+]
+
+# One utterance in the debug log: "SPEECH OUTPUT: 'text'" with the text
+# quoted as Python writes a string, which may span lines.
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '((?:[^'\\]|\\.)*)'", re.S)
+
+
+class OrcaFailed(RuntimeError):
+    pass
+
+
+def _alive(process):
+    return process.poll() is None
+
+
+def _end(process, timeout=5):
+    if _alive(process):
+        process.send_signal(signal.SIGTERM)
+        try:
+            process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait(timeout=timeout)
+
+
+def _unquoted(text):
+    return text.replace("\\'", "'").replace("\\\\", "\\").replace("\\n", "\n")
+
+
+class Speech:
+    """What Orca said, read from its debug log."""
+
+    def __init__(self, log):
+        self.log = log
+
+    def _text(self):
+        try:
+            with open(self.log, encoding="utf-8", errors="replace") as file:
+                return file.read()
+        except FileNotFoundError:
+            return ""
+
+    def mark(self):
+        """A place in what was said; said() and wait_for() look after it."""
+        return len(self._text())
+
+    def said(self, since=0):
+        """Every utterance since the mark, in order."""
+        return [_unquoted(m.group(1)) for m in UTTERANCE.finditer(self._text()[since:])]
+
+    def log_since(self, since=0):
+        return self._text()[since:]
+
+    def wait_for(self, wanted, since=0, timeout=WAIT):
+        """Waits until an utterance since the mark is the text wanted, or
+        contains it, or (wanted being a function) satisfies it; returns that
+        utterance. Fails with everything said since the mark."""
+        if callable(wanted):
+            check, what = wanted, getattr(wanted, "__doc__", None) or "a wanted utterance"
+        else:
+            check, what = (lambda said: wanted in said), repr(wanted)
+        deadline = time.monotonic() + timeout
+        while True:
+            for said in self.said(since):
+                if check(said):
+                    return said
+            if time.monotonic() > deadline:
+                raise AssertionError("Orca did not say %s within %.0f s; it said %r" % (what, timeout,
+                                                                                      self.said(since)))
+            time.sleep(0.05)
+
+    def wait_for_silence(self, since=0, quiet=0.6, timeout=WAIT):
+        """Waits until Orca has said nothing new for quiet seconds; returns
+        everything said since the mark."""
+        deadline = time.monotonic() + timeout
+        last, changed = self.mark(), time.monotonic()
+        while time.monotonic() < deadline:
+            time.sleep(0.05)
+            now = self.mark()
+            if now != last:
+                last, changed = now, time.monotonic()
+            elif time.monotonic() - changed >= quiet:
+                break
+        return self.said(since)
+
+
+class OrcaDesktop(Desktop):
+    """The desktop, with what Orca needs around it; Orca and the program are
+    started for each path by start_orca and start_program."""
+
+    def _start(self):
+        super()._start()
+        self.home = os.path.join(self.runtime, "home")
+        for folder in ("home", "home/.config", "home/.cache", "home/.local/share", "speech", "speech-log", "orca"):
+            os.makedirs(os.path.join(self.runtime, folder))
+        self.env.update({"HOME": self.home, "XDG_CONFIG_HOME": os.path.join(self.home, ".config"),
+                         "XDG_CACHE_HOME": os.path.join(self.home, ".cache"),
+                         "XDG_DATA_HOME": os.path.join(self.home, ".local/share"),
+                         "GSETTINGS_BACKEND": "memory", "NO_AT_BRIDGE": "0", "GTK_MODULES": ""})
+        with open(os.path.join(self.home, ".asoundrc"), "w") as file:
+            file.write("pcm.!default { type null }\nctl.!default { type hw card 0 }\n")
+        self._spawn(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self._start_speech()
+        self.launcher = os.path.join(self.runtime, "orca", "orca-e2e")
+        with open(ORCA, encoding="utf-8") as file:
+            launcher = file.read()
+        for old, new in LAUNCHER_CHANGES:
+            if old not in launcher:
+                raise OrcaFailed("Orca's launcher %s has changed: %r is not in it" % (ORCA, old))
+            launcher = launcher.replace(old, new)
+        with open(self.launcher, "w", encoding="utf-8") as file:
+            file.write(launcher)
+        self.orca = None
+        self.program = None
+        self.runs = 0
+
+    def _start_speech(self):
+        config = os.path.join(self.runtime, "speech")
+        shutil.copytree(SPEECH_CONFIG, config, dirs_exist_ok=True)
+        with open(os.path.join(config, "speechd.conf"), "a", encoding="utf-8") as file:
+            file.write('\nAddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\nAudioOutputMethod "alsa"\n')
+        pid_file = os.path.join(self.runtime, "speech", "speechd.pid")
+        self._spawn(["speech-dispatcher", "-s", "-t", "0", "-C", config, "-L", os.path.join(self.runtime, "speech-log"),
+                     "-P", pid_file], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        socket = os.path.join(self.runtime, "speech-dispatcher", "speechd.sock")
+        deadline = time.monotonic() + WAIT
+        while not os.path.exists(socket):
+            if time.monotonic() > deadline or not _alive(self.processes[-1]):
+                raise OrcaFailed("speech-dispatcher did not open its socket " + socket)
+            time.sleep(0.05)
+
+    def environment(self):
+        return self._base_env() | {"PATH": os.environ.get("PATH", "/usr/bin:/bin")}
+
+    def start_orca(self):
+        """A fresh Orca; waits until it has spoken and returns its Speech.
+        Fails, saying why, when Orca cannot start."""
+        self.stop_orca()
+        self.runs += 1
+        log = os.path.join(self.runtime, "orca", "debug-%d.out" % self.runs)
+        self.orca_output = os.path.join(self.runtime, "orca", "output-%d.txt" % self.runs)
+        with open(self.orca_output, "w") as output:
+            self.orca = subprocess.Popen(["/usr/bin/python3", self.launcher, "--debug-file=" + log],
+                                         env=self.environment(), stdin=subprocess.DEVNULL, stdout=output,
+                                         stderr=subprocess.STDOUT)
+        speech = Speech(log)
+        deadline = time.monotonic() + 30
+        while not speech.said():
+            if not _alive(self.orca) or time.monotonic() > deadline:
+                raise OrcaFailed("Orca did not start: %s" % self._orca_trouble(speech))
+            time.sleep(0.05)
+        return speech
+
+    def _orca_trouble(self, speech):
+        with open(self.orca_output, encoding="utf-8", errors="replace") as file:
+            output = file.read()
+        state = "running" if _alive(self.orca) else "ended with %s" % self.orca.returncode
+        return "%s, said nothing; its output: %r; its log ends: %r" % (state, output[-2000:],
+                                                                     speech.log_since()[-2000:])
+
+    def stop_orca(self):
+        if self.orca:
+            _end(self.orca)
+            self.orca = None
+
+    def start_program(self, binary, cwd, extra_env=None):
+        self.program = super().start_program(binary, cwd, extra_env)
+        return self.program
+
+    def stop_program(self):
+        if self.program:
+            _end(self.program)
+            self.program = None
+
+    def __exit__(self, *exc):
+        self.stop_program()
+        self.stop_orca()
+        return super().__exit__(*exc)
+
+    def key(self, *names):
+        """Real key presses, one after the other, to the window that has the
+        input focus."""
+        for name in names:
+            subprocess.run(["xdotool", "key", "--clearmodifiers", name], env=self.environment(), timeout=10,
+                           check=True, capture_output=True)
+
+    def type(self, text):
+        """Types text key by key."""
+        subprocess.run(["xdotool", "type", "--delay", "30", text], env=self.environment(), timeout=30, check=True,
+                       capture_output=True)
+
+
+class Heard:
+    """One path: a fresh Orca, then the program started in its own copy of
+    the data folder; ready once Orca has spoken the program's first window.
+    Keys go to the window that has the input focus, and what Orca says is
+    read from its log since a mark."""
+
+    def __init__(self, desktop, binary, data, environment=None, ready="Ferrovane frame"):
+        self.desktop = desktop
+        self.folder = tempfile.mkdtemp(prefix="ferrovane-data-", dir=desktop.runtime)
+        for name in os.listdir(data):
+            shutil.copy(os.path.join(data, name), self.folder)
+        try:
+            self.speech = desktop.start_orca()
+            start = self.speech.mark()
+            self.program = desktop.start_program(binary, self.folder, environment)
+            self.wait_for(ready, start)
+        except BaseException:
+            self.close()
+            raise
+
+    def close(self):
+        self.desktop.stop_program()
+        self.desktop.stop_orca()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+        return False
+
+    def mark(self):
+        return self.speech.mark()
+
+    def said(self, since=0):
+        return self.speech.said(since)
+
+    def wait_for(self, wanted, since=0, timeout=WAIT):
+        return self.speech.wait_for(wanted, since, timeout)
+
+    def press(self, *keys, hear=None, timeout=WAIT):
+        """Presses the keys one after the other; with hear, waits until Orca
+        has said it since the first key. Returns the mark before the keys."""
+        since = self.mark()
+        self.desktop.key(*keys)
+        if hear is not None:
+            self.wait_for(hear, since, timeout)
+        return since
+
+    def type(self, text, hear=None, timeout=WAIT):
+        """Types text key by key, as press does."""
+        since = self.mark()
+        self.desktop.type(text)
+        if hear is not None:
+            self.wait_for(hear, since, timeout)
+        return since

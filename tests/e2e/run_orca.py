@@ -1,0 +1,151 @@
+"""What Orca says of the real program, driven by real key presses alone.
+
+Starts a private desktop with Orca (orca_desktop.py), then for each path a
+fresh Orca and a fresh program, and holds what Orca says, read from its
+debug log, to what a blind user needs to hear. Usage:
+run_orca.py PROGRAM DATA_FOLDER [PATH ...]
+"""
+import os
+import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from orca_desktop import Heard, OrcaDesktop, OrcaFailed  # noqa: E402
+import paths  # noqa: E402
+
+PATHS = []
+
+PLATES_RESULTS = ("Capacitance (C) 8.850 nF, Charge plate 1 (Q₁) 88.500 nC, Charge plate 2 (Q₂) -88.500 nC, "
+                  "Capacitor energy (W) 4.425E-4 mJ, Electric field (E) 1.000E+4 V/m")
+
+
+def path(function):
+    PATHS.append(function)
+    return function
+
+
+def expect(actual, wanted, what):
+    if actual != wanted:
+        raise AssertionError("%s: %r, wanted %r" % (what, actual, wanted))
+
+
+def typed_boxes(s, values):
+    """Types each value into the focused box and Tabs on, hearing each next
+    stop named."""
+    for value, next_stop in values:
+        s.type(value)
+        s.press("Tab", hear=next_stop)
+
+
+def parallel_plates_example(s):
+    """1 m², 1 mm, κ 1 and 10 V, from the area box to "Calculate"."""
+    typed_boxes(s, [("1", "Plates distance (d)"), ("1", "Dielectric constant (κ)"), ("1", "Capacitor voltage (V)"),
+                    ("10", "Calculate push button")])
+
+
+def review_lines(s):
+    """Every line of flat review from the focus up to the menu bar, as Orca
+    reads them: the current line, then the previous ones one by one."""
+    def line(said):
+        """a line of flat review"""
+        return said.strip() and not said.startswith("notification")
+
+    lines = [s.wait_for(line, s.press("KP_Up"))]
+    while lines[-1] != "Calculation Options Help":
+        if len(lines) > 20:
+            raise AssertionError("flat review never reached the menu bar: %r" % lines)
+        lines.append(s.wait_for(line, s.press("KP_Home")))
+    return lines
+
+
+@path
+def main_window_worked_example(s):
+    # Refused: only the box is heard, and the focus is back in the area box after OK.
+    refused = s.press("Tab", "Tab", "Tab", "Tab", hear="Calculate push button")
+    s.press("space", hear="Invalid plates area: Must be greater than 0!")
+    s.press("Return", hear="Area of the plates (A)")
+    heard = [said for said in s.said(refused) if said.startswith("notification")]
+    expect(heard, [], "notifications after a refused input")
+
+    parallel_plates_example(s)
+    s.press("space", hear=PLATES_RESULTS)
+
+
+@path
+def flat_review_after_shape_switches(s):
+    s.press("shift+Tab", hear=" Parallel plate capacitor")
+    for key, shape in (("Right", " Interleaved capacitor"), ("Right", " Spherical capacitor"),
+                       ("Left", " Interleaved capacitor"), ("Left", " Parallel plate capacitor")):
+        s.press(key, hear=shape)
+    s.press("Tab", hear="Area of the plates (A)")
+    parallel_plates_example(s)
+    s.press("space", hear="space")
+    lines = review_lines(s)
+    heard = " ".join(lines)
+    for row in ("Capacitance (C) 8.850 nF", "Charge plate 1 (Q₁) 88.500 nC", "Charge plate 2 (Q₂) -88.500 nC",
+                "Capacitor energy (W) 4.425E-4 mJ", "Electric field (E) 1.000E+4 V/m", "Capacitor voltage (V) 10 V"):
+        if row not in heard:
+            raise AssertionError("flat review without %r: %r" % (row, lines))
+
+
+@path
+def given_dielectric_mode_and_material(s):
+    # The menu has no mnemonics: F10 opens it, the arrows choose.
+    s.press("F10", hear="Calculation")
+    s.press("Down", "Down", hear="Capacitance (given dielectric)")
+    since = s.press("Return", hear="Area of the plates (A)")
+    s.wait_for(lambda said: said.endswith("Capacitance for capacitor with given dielectric."), since)
+    typed_boxes(s, [("1", "Plates distance (d)"), ("1", "Capacitor voltage (V)"), ("10", "Calculate push button")])
+    s.press("Tab", hear=" Natural materials")
+    # The category button opens the material list; the pick is heard.
+    s.press("F4", hear="List with")
+    s.press("Down", hear="Air")
+    s.press("Return", hear="Air, Dielectric constant (κ) 1.00059")
+    s.press("shift+Tab", hear="Calculate push button")
+    s.press("space", hear=lambda said: said.startswith("notification Capacitance (C) 8.855 nF, Charge plate 1 (Q₁) "
+                                                       "88.552 nC, Charge plate 2 (Q₂) -88.552 nC, Capacitor energy"))
+
+
+@path
+def series_parallel_worked_example(s):
+    s.press("F10", hear="Calculation")
+    s.press("Down", "Down", "Down", hear="Capacitors in series/parallel")
+    s.press("Return", hear="Capacitance C₁")
+    # The boxes are in two columns, and Tab goes down each.
+    s.type("2")
+    s.press("Tab", "Tab", hear="Capacitance C₂")
+    s.type("3")
+    s.press("Tab", "Tab", hear="Calculate push button")
+    s.press("space", hear="Total capacitance C 5.000 µF")
+    s.press("Tab", hear=" Capacitors in parallel")
+    s.press("Right", hear=" Capacitors in series")
+    s.press("shift+Tab", hear="Calculate push button")
+    s.press("space", hear="Total capacitance C 1.200 µF")
+
+
+@path
+def charge_discharge_worked_example(s):
+    s.press("F10", hear="Calculation")
+    s.press("Down", "Down", "Down", "Down", hear="Capacitor charge/discharge")
+    s.press("Return", hear="Voltage V")
+    typed_boxes(s, [("12", "Resistance R"), ("1000", "Capacitance C"), ("100", "Time"), ("t", "Calculate push button")])
+    s.press("space", hear="Max. voltage (V₀) 12.000 V, Max. current (I₀) 12.000 mA, Time constant (τ) 100.000 ms")
+    # Another choice moves the focus to the first box, where the new choice is heard.
+    s.press("Tab", hear=" Charge")
+    s.press("Right", hear="Discharge selected")
+
+
+def main():
+    binary, data = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    chosen = [run for run in PATHS if len(sys.argv) <= 3 or run.__name__ in sys.argv[3:]]
+    try:
+        with OrcaDesktop() as desktop:
+            return paths.run_all(chosen, lambda run: Heard(desktop, binary, data),
+                                 lambda session: print("Orca said: %r" % session.said(), flush=True))
+    except OrcaFailed as failure:
+        print("FAIL: Orca could not be set up: %s" % failure, flush=True)
+        return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
