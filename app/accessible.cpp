@@ -170,17 +170,11 @@ private:
 
 }  // namespace
 
-QString captionOf(const QLineEdit* box) {
-    for (const QLabel* label : box->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        if (label->buddy() == box)
-            return label->text();
-    return box->accessibleName();
-}
-
 void followMenus(QWidget* window) {
     auto* follower = new MenuFollower(window);
     for (QMenu* menu : window->findChildren<QMenu*>()) {
-        // Heard as the menu's name when an item of another menu is reached.
+        // Named after its title, which Qt leaves out, so that a screen
+        // reader can tell which menu an item is in.
         menu->setAccessibleName(menu->title());
         menu->installEventFilter(follower);
     }

@@ -1,8 +1,6 @@
 #pragma once
 
 class QLabel;
-class QLineEdit;
-class QString;
 class QWidget;
 
 // What a screen reader hears beyond the controls' own captions: each window
@@ -21,12 +19,8 @@ void nameLists();
 // that changes through captionChanged.
 void describeWindowBy(QLabel* heading);
 
-// The caption a screen reader names a box by: its buddy label's, else the
-// box's own accessible name (a box with no caption beside it).
-QString captionOf(const QLineEdit* box);
-
-// Lets screen readers hear each menu of the window's menu bar that the
-// arrow keys open, with the item chosen in it.
+// Lets screen readers hear the item chosen in each menu of the window's
+// menu bar that the arrow keys open or come back to.
 void followMenus(QWidget* window);
 
 // Tells screen readers that a label's caption changed: a heading describes

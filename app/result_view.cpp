@@ -1,6 +1,5 @@
 #include "app/result_view.h"
 
-#include "app/accessible.h"
 #include "app/rows.h"
 
 #include <QAccessible>
@@ -47,7 +46,7 @@ QString descriptionOf(const QLineEdit* box) {
     if (box->text().isEmpty()) {
         // Screen readers leave out a description that the box's caption
         // already holds, as "Capacitor voltage (V)" holds "V".
-        if (!unitText.isEmpty() && accessible::captionOf(box).contains(unitText, Qt::CaseInsensitive))
+        if (!unitText.isEmpty() && rows::captionOf(box).contains(unitText, Qt::CaseInsensitive))
             return QStringLiteral("unit ") + unitText;
         return unitText;
     }
