@@ -2,8 +2,15 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QMetaObject>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
+
+#include <algorithm>
+#include <vector>
 
 namespace announce {
 namespace {
@@ -41,15 +48,40 @@ Notice* noticeOf(QWidget* window) {
     return new Notice(window);
 }
 
+struct Pending {
+    QPointer<QWidget> window;
+    QString text;
+};
+
+std::vector<Pending> pending;
+
+void sayPending() {
+    const std::vector<Pending> said = std::move(pending);
+    pending.clear();
+    for (std::size_t i = 0; i < said.size(); ++i) {
+        QWidget* window = said[i].window;
+        if (!window || !window->isVisible() ||
+            std::any_of(said.begin(), said.begin() + i, [window](const Pending& p) { return p.window == window; }))
+            continue;
+        QStringList texts;
+        for (const Pending& each : said)
+            if (each.window == window)
+                texts.append(each.text);
+        Notice* notice = noticeOf(window);
+        notice->hide();
+        notice->setAccessibleName(texts.join(QStringLiteral(", ")));
+        notice->show();
+    }
+}
+
 }  // namespace
 
 void say(QWidget* window, const QString& text) {
-    if (!QAccessible::isActive() || text.isEmpty() || !window->isVisible())
+    if (!QAccessible::isActive() || text.isEmpty())
         return;
-    Notice* notice = noticeOf(window);
-    notice->hide();
-    notice->setAccessibleName(text);
-    notice->show();
+    if (pending.empty())
+        QMetaObject::invokeMethod(qApp, sayPending, Qt::QueuedConnection);
+    pending.push_back({window, text});
 }
 
 }  // namespace announce

@@ -11,7 +11,11 @@ namespace announce {
 
 // Has screen readers say text in window's name, without moving the focus
 // and without anything a sighted user sees: a notification of the window's
-// that is hidden and shown again, drawn at no size.
+// that is hidden and shown again, drawn at no size. It is said once the
+// event being handled is done, after the focus has moved wherever it goes:
+// Orca drops a notification that reaches it amid a burst of other changes
+// before a focus change. Texts for one window in one event are said
+// together, in order.
 void say(QWidget* window, const QString& text);
 
 }  // namespace announce

@@ -119,6 +119,12 @@ class OrcaDesktop(Desktop):
     """The desktop, with what Orca needs around it; Orca and the program are
     started for each path by start_orca and start_program."""
 
+    def __init__(self):
+        super().__init__()
+        self.orca = None
+        self.program = None
+        self.runs = 0
+
     def _start(self):
         super()._start()
         self.home = os.path.join(self.runtime, "home")
@@ -133,6 +139,8 @@ class OrcaDesktop(Desktop):
         self._spawn(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self._start_speech()
         self.launcher = os.path.join(self.runtime, "orca", "orca-e2e")
+        if not os.path.exists(ORCA):
+            raise OrcaFailed("Orca is not installed: there is no " + ORCA)
         with open(ORCA, encoding="utf-8") as file:
             launcher = file.read()
         for old, new in LAUNCHER_CHANGES:
@@ -141,9 +149,6 @@ class OrcaDesktop(Desktop):
             launcher = launcher.replace(old, new)
         with open(self.launcher, "w", encoding="utf-8") as file:
             file.write(launcher)
-        self.orca = None
-        self.program = None
-        self.runs = 0
 
     def _start_speech(self):
         config = os.path.join(self.runtime, "speech")
@@ -204,9 +209,12 @@ class OrcaDesktop(Desktop):
             self.program = None
 
     def __exit__(self, *exc):
-        self.stop_program()
-        self.stop_orca()
-        return super().__exit__(*exc)
+        try:
+            self.stop_program()
+            self.stop_orca()
+        finally:
+            super().__exit__(*exc)
+        return False
 
     def key(self, *names):
         """Real key presses, one after the other, to the window that has the

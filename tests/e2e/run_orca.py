@@ -19,6 +19,22 @@ PLATES_RESULTS = ("Capacitance (C) 8.850 nF, Charge plate 1 (Q₁) 88.500 nC, Ch
                   "Capacitor energy (W) 4.425E-4 mJ, Electric field (E) 1.000E+4 V/m")
 
 
+def starting(text):
+    def check(said):
+        return said.startswith(text)
+
+    check.__doc__ = "something starting %r" % text
+    return check
+
+
+def ending(text):
+    def check(said):
+        return said.endswith(text)
+
+    check.__doc__ = "something ending %r" % text
+    return check
+
+
 def path(function):
     PATHS.append(function)
     return function
@@ -48,7 +64,7 @@ def review_lines(s):
     reads them: the current line, then the previous ones one by one."""
     def line(said):
         """a line of flat review"""
-        return said.strip() and not said.startswith("notification")
+        return bool(said.strip()) and not said.startswith("notification")
 
     lines = [s.wait_for(line, s.press("KP_Up"))]
     while lines[-1] != "Calculation Options Help":
@@ -59,7 +75,7 @@ def review_lines(s):
 
 
 @path
-def main_window_worked_example(s):
+def main_window_worked_examples(s):
     # Refused: only the box is heard, and the focus is back in the area box after OK.
     refused = s.press("Tab", "Tab", "Tab", "Tab", hear="Calculate push button")
     s.press("space", hear="Invalid plates area: Must be greater than 0!")
@@ -69,6 +85,22 @@ def main_window_worked_example(s):
 
     parallel_plates_example(s)
     s.press("space", hear=PLATES_RESULTS)
+
+    # The menu has no mnemonics: F10 opens it, the arrows choose. The new
+    # heading is heard amid every box being emptied.
+    s.press("F10", hear="Calculation")
+    s.press("Down", "Down", hear="Capacitance (given dielectric)")
+    s.press("Return", hear=ending("Capacitance for capacitor with given dielectric."))
+    s.press("shift+Tab", "shift+Tab", "shift+Tab", hear="Area of the plates (A)")
+    typed_boxes(s, [("1", "Plates distance (d)"), ("1", "Capacitor voltage (V)"), ("10", "Calculate push button")])
+    s.press("Tab", hear=" Natural materials")
+    # The category button opens the material list; the pick is heard.
+    s.press("F4", hear="List with")
+    s.press("Down", hear="Air")
+    s.press("Return", hear="Air, Dielectric constant (κ) 1.00059")
+    s.press("shift+Tab", hear="Calculate push button")
+    s.press("space", hear=starting("notification Capacitance (C) 8.855 nF, Charge plate 1 (Q₁) 88.552 nC, Charge plate 2 "
+                                   "(Q₂) -88.552 nC, Capacitor energy"))
 
 
 @path
@@ -86,24 +118,6 @@ def flat_review_after_shape_switches(s):
                 "Capacitor energy (W) 4.425E-4 mJ", "Electric field (E) 1.000E+4 V/m", "Capacitor voltage (V) 10 V"):
         if row not in heard:
             raise AssertionError("flat review without %r: %r" % (row, lines))
-
-
-@path
-def given_dielectric_mode_and_material(s):
-    # The menu has no mnemonics: F10 opens it, the arrows choose.
-    s.press("F10", hear="Calculation")
-    s.press("Down", "Down", hear="Capacitance (given dielectric)")
-    since = s.press("Return", hear="Area of the plates (A)")
-    s.wait_for(lambda said: said.endswith("Capacitance for capacitor with given dielectric."), since)
-    typed_boxes(s, [("1", "Plates distance (d)"), ("1", "Capacitor voltage (V)"), ("10", "Calculate push button")])
-    s.press("Tab", hear=" Natural materials")
-    # The category button opens the material list; the pick is heard.
-    s.press("F4", hear="List with")
-    s.press("Down", hear="Air")
-    s.press("Return", hear="Air, Dielectric constant (κ) 1.00059")
-    s.press("shift+Tab", hear="Calculate push button")
-    s.press("space", hear=lambda said: said.startswith("notification Capacitance (C) 8.855 nF, Charge plate 1 (Q₁) "
-                                                       "88.552 nC, Charge plate 2 (Q₂) -88.552 nC, Capacitor energy"))
 
 
 @path
