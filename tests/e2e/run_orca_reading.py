@@ -128,7 +128,7 @@ def heard_once(s, text, since):
 
 
 @path
-def dialogs_heard_once_and_lists_not_collapsed(s):
+def dialog_headings_heard_once(s):
     s.press("F10", hear="Calculation")
     s.press("Down", "Down", "Down", hear="Capacitors in series/parallel")
     since = s.press("Return", hear="Capacitance C₁")
@@ -139,9 +139,14 @@ def dialogs_heard_once_and_lists_not_collapsed(s):
     s.press("Down", "Down", "Down", "Down", hear="Capacitor charge/discharge")
     since = s.press("Return", hear="Voltage V")
     heard_once(s, "Charge and discharge of a capacitor.", since)
-    s.wait_for("unit V", since)
 
+
+@path
+def lists_open_without_collapsed(s):
     # A list opening is heard as a list, and the unit picked.
+    s.press("F10", hear="Calculation")
+    s.press("Down", "Down", "Down", "Down", hear="Capacitor charge/discharge")
+    s.press("Return", hear="Voltage V")
     s.press("Tab", hear="Resistance R")
     since = s.press("alt+Down", hear="List with 3 items")
     s.press("Down", hear="kΩ")
@@ -151,16 +156,27 @@ def dialogs_heard_once_and_lists_not_collapsed(s):
 
 
 @path
-def units_heard_and_no_unselected_text(s):
-    s.press("Tab", hear="Plates distance (d)")
-    since = s.press("Tab", hear="Dielectric constant (κ)")
-    s.press("Tab", hear="Capacitor voltage (V)")
+def units_heard_in_empty_boxes_and_flat_review(s):
+    since = s.press("Tab", "Tab", "Tab", hear="Capacitor voltage (V)")
     s.wait_for("unit V", since)
     # Flat review reads a unit list as the unit it shows.
     s.press("shift+Tab", "shift+Tab", hear="Plates distance (d)")
     line = s.wait_for(lambda said: "Plates distance (d)" in said, s.press("KP_8"))
     if "Unit of" in line or " mm" not in line:
         raise AssertionError("flat review read the distance's row as %r" % line)
+
+    s.press("F10", hear="Calculation")
+    s.press("Down", "Down", "Down", "Down", hear="Capacitor charge/discharge")
+    since = s.press("Return", hear="Voltage V")
+    s.wait_for("unit V", since)
+
+
+@path
+def no_unselected_text_on_tab(s):
+    # Tab selects the dielectric constant's "1"; leaving it drops the selection unheard.
+    s.press("Tab", "Tab", hear="Dielectric constant (κ)")
+    since = s.press("Tab", hear="Capacitor voltage (V)")
+    s.press("Tab", hear="Calculate push button")
     heard = [said for said in s.speech.wait_for_silence(since) if "unselected" in said]
     expect(heard, [], "a selection heard dropped on Tab")
 
