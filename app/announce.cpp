@@ -9,13 +9,10 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <algorithm>
 #include <vector>
 
 namespace announce {
 namespace {
-
-constexpr char kName[] = "announcement";
 
 // What Orca speaks when it is shown: a notification, by its name. It takes
 // no room and no focus and draws nothing, and stays out of layouts.
@@ -25,7 +22,6 @@ public:
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setGeometry(0, 0, 0, 0);
-        setObjectName(kName);
     }
 };
 
@@ -37,15 +33,27 @@ QAccessibleInterface* noticeInterface(const QString& className, QObject* object)
     return new QAccessibleWidget(static_cast<Notice*>(object), QAccessible::Notification);
 }
 
+// Created when first needed, not with the windows.
 Notice* noticeOf(QWidget* window) {
-    if (auto* notice = dynamic_cast<Notice*>(window->findChild<QWidget*>(kName, Qt::FindDirectChildrenOnly)))
+    static QPointer<Notice> notice;
+    if (notice)
         return notice;
     static const bool installed = [] {
         QAccessible::installFactory(noticeInterface);
         return true;
     }();
     Q_UNUSED(installed);
-    return new Notice(window);
+    notice = new Notice(window);
+    return notice;
+}
+
+// The program's first window, which the others are children of. A dialog's
+// own notification would be heard after the dialog's name and heading each
+// time.
+QWidget* programWindow(QWidget* window) {
+    while (window->parentWidget())
+        window = window->parentWidget()->window();
+    return window;
 }
 
 struct Pending {
@@ -58,20 +66,19 @@ std::vector<Pending> pending;
 void sayPending() {
     const std::vector<Pending> said = std::move(pending);
     pending.clear();
-    for (std::size_t i = 0; i < said.size(); ++i) {
-        QWidget* window = said[i].window;
-        if (!window || !window->isVisible() ||
-            std::any_of(said.begin(), said.begin() + i, [window](const Pending& p) { return p.window == window; }))
-            continue;
-        QStringList texts;
-        for (const Pending& each : said)
-            if (each.window == window)
-                texts.append(each.text);
-        Notice* notice = noticeOf(window);
-        notice->hide();
-        notice->setAccessibleName(texts.join(QStringLiteral(", ")));
-        notice->show();
-    }
+    QStringList texts;
+    QWidget* heardIn = nullptr;
+    for (const Pending& each : said)
+        if (each.window && each.window->isVisible()) {
+            texts.append(each.text);
+            heardIn = programWindow(each.window);
+        }
+    if (!heardIn)
+        return;
+    Notice* notice = noticeOf(heardIn);
+    notice->hide();
+    notice->setAccessibleName(texts.join(QStringLiteral(", ")));
+    notice->show();
 }
 
 }  // namespace

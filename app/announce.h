@@ -9,13 +9,14 @@ class QWidget;
 // here.
 namespace announce {
 
-// Has screen readers say text in window's name, without moving the focus
-// and without anything a sighted user sees: a notification of the window's
-// that is hidden and shown again, drawn at no size. It is said once the
-// event being handled is done, after the focus has moved wherever it goes:
-// Orca drops a notification that reaches it amid a burst of other changes
-// before a focus change. Texts for one window in one event are said
-// together, in order.
+// Has screen readers say text, a change in window, without moving the
+// focus and without anything a sighted user sees: a notification of the
+// program's, hidden and shown again with the text as its name, drawn at no
+// size. It is said once the event being handled is done, after the focus
+// has moved wherever it goes: Orca drops a notification that reaches it amid
+// a burst of other changes before a focus change. The texts of one event are
+// said together, in order; a text for a window that is hidden by then is
+// not said.
 void say(QWidget* window, const QString& text);
 
 }  // namespace announce

@@ -59,6 +59,14 @@ def parallel_plates_example(s):
                     ("10", "Calculate push button")])
 
 
+def calculate(s, results):
+    """Space on "Calculate": Orca says the results and nothing more, the
+    window's name and heading no more than the focus."""
+    since = s.press("space", hear=results)
+    extra = [said for said in s.said(since) if said.strip() != "space" and not said.startswith("notification")]
+    expect(extra, [], "heard besides the results")
+
+
 def review_lines(s):
     """Every line of flat review from the focus up to the menu bar, as Orca
     reads them: the current line, then the previous ones one by one."""
@@ -84,7 +92,7 @@ def main_window_worked_examples(s):
     expect(heard, [], "notifications after a refused input")
 
     parallel_plates_example(s)
-    s.press("space", hear=PLATES_RESULTS)
+    calculate(s, PLATES_RESULTS)
 
     # The menu has no mnemonics: F10 opens it, the arrows choose. The new
     # heading is heard amid every box being emptied.
@@ -99,7 +107,7 @@ def main_window_worked_examples(s):
     s.press("Down", hear="Air")
     s.press("Return", hear="Air, Dielectric constant (κ) 1.00059")
     s.press("shift+Tab", hear="Calculate push button")
-    s.press("space", hear=starting("notification Capacitance (C) 8.855 nF, Charge plate 1 (Q₁) 88.552 nC, Charge plate 2 "
+    calculate(s, starting("notification Capacitance (C) 8.855 nF, Charge plate 1 (Q₁) 88.552 nC, Charge plate 2 "
                                    "(Q₂) -88.552 nC, Capacitor energy"))
 
 
@@ -130,11 +138,11 @@ def series_parallel_worked_example(s):
     s.press("Tab", "Tab", hear="Capacitance C₂")
     s.type("3")
     s.press("Tab", "Tab", hear="Calculate push button")
-    s.press("space", hear="Total capacitance C 5.000 µF")
+    calculate(s, "Total capacitance C 5.000 µF")
     s.press("Tab", hear=" Capacitors in parallel")
     s.press("Right", hear=" Capacitors in series")
     s.press("shift+Tab", hear="Calculate push button")
-    s.press("space", hear="Total capacitance C 1.200 µF")
+    calculate(s, "Total capacitance C 1.200 µF")
 
 
 @path
@@ -143,7 +151,8 @@ def charge_discharge_worked_example(s):
     s.press("Down", "Down", "Down", "Down", hear="Capacitor charge/discharge")
     s.press("Return", hear="Voltage V")
     typed_boxes(s, [("12", "Resistance R"), ("1000", "Capacitance C"), ("100", "Time"), ("t", "Calculate push button")])
-    s.press("space", hear="Max. voltage (V₀) 12.000 V, Max. current (I₀) 12.000 mA, Time constant (τ) 100.000 ms")
+    calculate(s, "Max. voltage (V₀) 12.000 V, Max. current (I₀) 12.000 mA, Time constant (τ) 100.000 ms, Charging time "
+              "500.000 ms, Voltage at the time 7.585 V, Current at the time 4.415 mA")
     # Another choice moves the focus to the first box, where the new choice is heard.
     s.press("Tab", hear=" Charge")
     s.press("Right", hear="Discharge selected")
