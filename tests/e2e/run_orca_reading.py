@@ -1,6 +1,6 @@
 """What Orca says while a blind user reads: the help text line by line, the
-menus reached with the arrows, the units of boxes and lists, and nothing
-said that is not so. Real key presses alone, a fresh Orca for each path, as
+menus reached with the arrows, the units of boxes and lists, the τ that t
+types, and nothing said that is not so. Real key presses alone, a fresh Orca for each path, as
 run_orca.py does. Usage:
 run_orca_reading.py PROGRAM DATA_FOLDER [PATH ...]
 """
@@ -153,6 +153,17 @@ def lists_open_without_collapsed(s):
     s.press("Return", hear="Resistance R")
     heard = [said for said in s.speech.wait_for_silence(since) if "collapsed" in said]
     expect(heard, [], "a list called collapsed while it opened")
+
+
+@path
+def t_in_the_time_box_is_heard_as_tau(s):
+    # Orca echoes the key as "t"; what it typed is said after it.
+    s.press("F10", hear="Calculation")
+    s.press("Down", "Down", "Down", "Down", hear="Capacitor charge/discharge")
+    s.press("Return", hear="Voltage V")
+    s.press("Tab", "Tab", "Tab", hear="Time")
+    s.press("2", hear="2")
+    s.press("t", hear="τ")
 
 
 @path
