@@ -12,8 +12,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+
+#include <utility>
 
 namespace accessible {
 namespace {
@@ -138,15 +142,20 @@ QAccessibleInterface* listInterface(const QString& className, QObject* object) {
 // readers hear that control last: the menu just opened goes unheard. Nor
 // does Qt tell them anything when a submenu closes and its menu has the
 // focus again. Once a menu has opened or closed, the item chosen in the
-// innermost open menu is the focus again.
+// innermost open menu is the focus again, and a menu of the bar that opened
+// with an item chosen is said by its title: a screen reader names no menu
+// it finds an item in, and passes over a focus on the title that another
+// focus follows at once.
 class MenuFollower : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && !pending_ &&
-            qobject_cast<QMenu*>(watched)) {
+        auto* menu = qobject_cast<QMenu*>(watched);
+        if (menu && event->type() == QEvent::Show)
+            opened_ = menu;
+        if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && !pending_ && menu) {
             pending_ = true;
             QMetaObject::invokeMethod(this, &MenuFollower::focusChosenItem, Qt::QueuedConnection);
         }
@@ -163,9 +172,12 @@ private:
         QAccessibleEvent focus(menu, QAccessible::Focus);
         focus.setChild(static_cast<int>(menu->actions().indexOf(item)));
         QAccessible::updateAccessibility(&focus);
+        if (std::exchange(opened_, nullptr) == menu && qobject_cast<QMenuBar*>(menu->parentWidget()))
+            announce::say(menu->window(), menu->title());
     }
 
     bool pending_ = false;
+    QPointer<QMenu> opened_;
 };
 
 }  // namespace

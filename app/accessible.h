@@ -20,7 +20,8 @@ void nameLists();
 void describeWindowBy(QLabel* heading);
 
 // Lets screen readers hear the item chosen in each menu of the window's
-// menu bar that the arrow keys open or come back to.
+// menu bar that the arrow keys open or come back to, and the title of a
+// menu of the bar opened with an item chosen.
 void followMenus(QWidget* window);
 
 // Tells screen readers that a label's caption changed: a heading describes

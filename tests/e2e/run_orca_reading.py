@@ -110,12 +110,17 @@ def help_text_line_by_line(s):
 def menus_heard_with_the_arrows(s):
     s.press("F10", hear="Calculation")
     since = s.mark()
-    # Each menu opens with its first item chosen, a submenu too.
-    for key, item in (("Right", "Capacitance calculation"), ("Right", "User input of voltage checked"),
-                      ("Left", "Capacitance calculation"), ("Left", "Capacitance (given shape)"),
-                      ("Left", "Help"), ("Down", "About"), ("Right", "Capacitance (given shape)"),
-                      ("Down", "Capacitance (given dielectric)")):
-        s.press(key, hear=lambda said, item=item: said.rstrip(".") == item)
+    # Each menu opens with its first item chosen, a submenu too; a menu of
+    # the bar is said by its title after the item.
+    for key, item, menu in (("Right", "Capacitance calculation", "Options"),
+                            ("Right", "User input of voltage checked", None),
+                            ("Left", "Capacitance calculation", None),
+                            ("Left", "Capacitance (given shape)", "Calculation"), ("Left", "Help", "Help"),
+                            ("Down", "About", None), ("Right", "Capacitance (given shape)", "Calculation"),
+                            ("Down", "Capacitance (given dielectric)", None)):
+        pressed = s.press(key, hear=lambda said, item=item: said.rstrip(".") == item)
+        if menu:
+            s.wait_for(lambda said, menu=menu: said.rstrip(".") == "notification " + menu, pressed)
     heard = [said for said in s.said(since) if FOCUSED_BOX in said]
     expect(heard, [], "the window's focused box heard while the menus were open")
     s.press("Escape", hear="Calculation")
