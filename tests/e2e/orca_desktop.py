@@ -63,24 +63,29 @@ class Speech:
 
     def __init__(self, log):
         self.log = log
+        self.read = b""
 
-    def _text(self):
+    def _since(self, since):
+        """The log from the mark on; only what was added is read."""
         try:
-            with open(self.log, encoding="utf-8", errors="replace") as file:
-                return file.read()
+            with open(self.log, "rb") as file:
+                file.seek(len(self.read))
+                self.read += file.read()
         except FileNotFoundError:
-            return ""
+            pass
+        return self.read[since:].decode("utf-8", errors="replace")
 
     def mark(self):
         """A place in what was said; said() and wait_for() look after it."""
-        return len(self._text())
+        self._since(len(self.read))
+        return len(self.read)
 
     def said(self, since=0):
         """Every utterance since the mark, in order."""
-        return [_unquoted(m.group(1)) for m in UTTERANCE.finditer(self._text()[since:])]
+        return [_unquoted(m.group(1)) for m in UTTERANCE.finditer(self._since(since))]
 
     def log_since(self, since=0):
-        return self._text()[since:]
+        return self._since(since)
 
     def wait_for(self, wanted, since=0, timeout=WAIT):
         """Waits until an utterance since the mark is the text wanted, or
@@ -133,7 +138,7 @@ class OrcaDesktop(Desktop):
         self.env.update({"HOME": self.home, "XDG_CONFIG_HOME": os.path.join(self.home, ".config"),
                          "XDG_CACHE_HOME": os.path.join(self.home, ".cache"),
                          "XDG_DATA_HOME": os.path.join(self.home, ".local/share"),
-                         "GSETTINGS_BACKEND": "memory", "NO_AT_BRIDGE": "0", "GTK_MODULES": ""})
+                         "GSETTINGS_BACKEND": "memory"})
         with open(os.path.join(self.home, ".asoundrc"), "w") as file:
             file.write("pcm.!default { type null }\nctl.!default { type hw card 0 }\n")
         self._spawn(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -166,7 +171,8 @@ class OrcaDesktop(Desktop):
             time.sleep(0.05)
 
     def environment(self):
-        return self._base_env() | {"PATH": os.environ.get("PATH", "/usr/bin:/bin")}
+        """What Orca, the program and xdotool run with."""
+        return self._base_env()
 
     def start_orca(self):
         """A fresh Orca; waits until it has spoken and returns its Speech.
@@ -269,6 +275,13 @@ class Heard:
 
     def wait_for(self, wanted, since=0, timeout=WAIT):
         return self.speech.wait_for(wanted, since, timeout)
+
+    def settle(self, since=0, quiet=1.0):
+        """Waits until Orca has been busy with nothing for quiet seconds (its
+        log stays as it is); returns everything said since the mark. Orca's
+        own commands can miss their keys while it still works through what
+        came before."""
+        return self.speech.wait_for_silence(since, quiet)
 
     def press(self, *keys, hear=None, timeout=WAIT):
         """Presses the keys one after the other; with hear, waits until Orca

@@ -119,7 +119,7 @@ def flat_review_after_shape_switches(s):
         s.press(key, hear=shape)
     s.press("Tab", hear="Area of the plates (A)")
     parallel_plates_example(s)
-    s.press("space", hear="space")
+    s.settle(s.press("space", hear="space"))
     lines = review_lines(s)
     heard = " ".join(lines)
     for row in ("Capacitance (C) 8.850 nF", "Charge plate 1 (Q₁) 88.500 nC", "Charge plate 2 (Q₂) -88.500 nC",

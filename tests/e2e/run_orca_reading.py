@@ -53,6 +53,9 @@ def where_am_i(s, wanted):
     """Orca's where am I in the help text: its name, then the line the caret
     is on, which wanted(line) must accept (Orca may end it with a full stop);
     returns that line."""
+    # A keypad key that reaches Orca while it still speaks may go on to the
+    # program instead.
+    s.speech.wait_for_silence(s.mark())
     since = s.press("KP_Enter", hear="Ferrovane help. read only text")
     said = [words(line).rstrip(".") for line in s.speech.wait_for_silence(since) if utterance(line)]
     name = "Ferrovane help. read only text"
@@ -176,7 +179,7 @@ def units_heard_in_empty_boxes_and_flat_review(s):
     since = s.press("Tab", "Tab", "Tab", hear="Capacitor voltage (V)")
     s.wait_for("unit V", since)
     # Flat review reads a unit list as the unit it shows.
-    s.press("shift+Tab", "shift+Tab", hear="Plates distance (d)")
+    s.speech.wait_for_silence(s.press("shift+Tab", "shift+Tab", hear="Plates distance (d)"))
     line = s.wait_for(lambda said: "Plates distance (d)" in said, s.press("KP_8"))
     if "Unit of" in line or " mm" not in line:
         raise AssertionError("flat review read the distance's row as %r" % line)
