@@ -165,6 +165,7 @@ protected:
 private:
     void focusChosenItem() {
         pending_ = false;
+        const QMenu* opened = std::exchange(opened_, nullptr);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QAction* item = menu ? menu->activeAction() : nullptr;
         if (!item || !QAccessible::isActive())
@@ -172,7 +173,7 @@ private:
         QAccessibleEvent focus(menu, QAccessible::Focus);
         focus.setChild(static_cast<int>(menu->actions().indexOf(item)));
         QAccessible::updateAccessibility(&focus);
-        if (std::exchange(opened_, nullptr) == menu && qobject_cast<QMenuBar*>(menu->parentWidget()))
+        if (menu == opened && qobject_cast<QMenuBar*>(menu->parentWidget()))
             announce::say(menu->window(), menu->title());
     }
 
