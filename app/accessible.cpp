@@ -7,10 +7,18 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QComboBox>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+#include <utility>
 
 namespace accessible {
 namespace {
@@ -20,7 +28,9 @@ namespace {
 // but named after what it chooses. Qt's own interface for lists is private,
 // so this stands in for it whole rather than wrapping it. The current item
 // is also its read-only text: a screen reader reads a list's text as what it
-// shows, and no longer finds the item in the name.
+// shows, and no longer finds the item in the name. It claims no expanded
+// state: Qt never tells when the pop-up opens, and a screen reader that
+// keeps the state it last heard would call a list collapsed as it opens.
 class ListInterface : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit ListInterface(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
@@ -42,13 +52,6 @@ public:
             default:
                 return QAccessibleWidget::text(kind);
         }
-    }
-
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.expandable = true;
-        state.expanded = list()->view()->isVisible();
-        return state;
     }
 
     int childCount() const override { return 1; }
@@ -85,7 +88,22 @@ public:
     void setSelection(int, int, int) override {}
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
-    QRect characterRect(int) const override { return {}; }
+    // The item where the list shows it, in screen coordinates, its
+    // characters side by side across the field: a screen reader's review
+    // of the screen finds the item there rather than the list's name.
+    QRect characterRect(int offset) const override {
+        const int count = characterCount();
+        if (offset < 0 || offset >= count)
+            return {};
+        QStyleOptionComboBox option;
+        option.initFrom(list());
+        option.editable = false;
+        const QRect field =
+            list()->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list());
+        const int left = field.left() + field.width() * offset / count;
+        const int right = field.left() + field.width() * (offset + 1) / count;
+        return {list()->mapToGlobal(QPoint(left, field.top())), QSize(right - left, field.height())};
+    }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
     QString attributes(int, int* start, int* end) const override {
@@ -118,7 +136,61 @@ QAccessibleInterface* listInterface(const QString& className, QObject* object) {
     return new ListInterface(list);
 }
 
+// Between closing one menu of the bar and opening the next, Qt gives the
+// focus back to the window's focused control for a moment, and screen
+// readers hear that control last: the menu just opened goes unheard. Nor
+// does Qt tell them anything when a submenu closes and its menu has the
+// focus again. Once a menu has opened or closed, the item chosen in the
+// innermost open menu is the focus again, and a menu of the bar that opened
+// with an item chosen is said by its title: a screen reader names no menu
+// it finds an item in, and passes over a focus on the title that another
+// focus follows at once.
+class MenuFollower : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* menu = qobject_cast<QMenu*>(watched);
+        if (menu && event->type() == QEvent::Show)
+            opened_ = menu;
+        if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && !pending_ && menu) {
+            pending_ = true;
+            QMetaObject::invokeMethod(this, &MenuFollower::focusChosenItem, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void focusChosenItem() {
+        pending_ = false;
+        const QMenu* opened = std::exchange(opened_, nullptr);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QAction* item = menu ? menu->activeAction() : nullptr;
+        if (!item || !QAccessible::isActive())
+            return;
+        QAccessibleEvent focus(menu, QAccessible::Focus);
+        focus.setChild(static_cast<int>(menu->actions().indexOf(item)));
+        QAccessible::updateAccessibility(&focus);
+        if (menu == opened && qobject_cast<QMenuBar*>(menu->parentWidget()))
+            announce::say(menu->window(), menu->title());
+    }
+
+    bool pending_ = false;
+    QPointer<QMenu> opened_;
+};
+
 }  // namespace
+
+void followMenus(QWidget* window) {
+    auto* follower = new MenuFollower(window);
+    for (QMenu* menu : window->findChildren<QMenu*>()) {
+        // Named after its title, which Qt leaves out, so that a screen
+        // reader can tell which menu an item is in.
+        menu->setAccessibleName(menu->title());
+        menu->installEventFilter(follower);
+    }
+}
 
 void nameLists() {
     // Qt asks the factories installed last first, so this one comes before
@@ -132,6 +204,10 @@ void nameLists() {
 
 void describeWindowBy(QLabel* heading) {
     stateOf(heading).heading = true;
+    // The heading labels its window: a screen reader that reads a dialog's
+    // labels of nothing in particular would read it again after the
+    // description.
+    heading->setBuddy(heading->window());
     heading->window()->setAccessibleDescription(heading->text());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 class QLabel;
+class QWidget;
 
 // What a screen reader hears beyond the controls' own captions: each window
 // described by its heading, and each drop-down list named after what it
@@ -17,6 +18,11 @@ void nameLists();
 // Describes the heading's window by the heading's caption, again whenever
 // that changes through captionChanged.
 void describeWindowBy(QLabel* heading);
+
+// Lets screen readers hear the item chosen in each menu of the window's
+// menu bar that the arrow keys open or come back to, and the title of a
+// menu of the bar opened with an item chosen.
+void followMenus(QWidget* window);
 
 // Tells screen readers that a label's caption changed: a heading describes
 // its window anew, and a row's caption renames the lists that show its unit.

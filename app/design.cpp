@@ -266,6 +266,8 @@ void setCaption(QLabel* label, const QString& caption) {
     // A label has no signal for its caption: the box whose unit it shows and
     // screen readers hear of it here.
     result_view::unitChanged(label);
+    if (auto* box = qobject_cast<QLineEdit*>(label->buddy()))
+        result_view::update(box);
     accessible::captionChanged(label);
 }
 
@@ -414,6 +416,7 @@ void finish(QWidget* window, const Frame& frame, std::span<QWidget* const> contr
     new ScreenFollower(window);
     keyboard::watch(window);
     modal::bringsBackItsModalWindow(window);
+    accessible::followMenus(window);
     visible_state::follow();
 }
 

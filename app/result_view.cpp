@@ -2,6 +2,7 @@
 
 #include "app/rows.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -43,8 +44,13 @@ bool fits(const QLineEdit* box, const QString& text) {
 QString descriptionOf(const QLineEdit* box) {
     const QWidget* unit = rows::unitOf(box);
     const QString unitText = unit ? rows::unitText(unit) : QString();
-    if (box->text().isEmpty())
+    if (box->text().isEmpty()) {
+        // Screen readers leave out a description that the box's caption
+        // already holds, as "Capacitor voltage (V)" holds "V".
+        if (!unitText.isEmpty() && rows::captionOf(box).contains(unitText, Qt::CaseInsensitive))
+            return QStringLiteral("unit ") + unitText;
         return unitText;
+    }
     if (unitText.isEmpty())
         return box->text();
     return box->text() + u' ' + unitText;
@@ -124,7 +130,20 @@ protected:
                     // Not while the user has gone to another window or a menu,
                     // perhaps to paste what they selected here.
                     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-                    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && box->isReadOnly())
+                    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+                        break;
+                    // Qt drops the selection as the focus leaves, and a screen
+                    // reader, still in the box then, would say "Text unselected"
+                    // on every Tab out of a box whose text Tab had selected. It
+                    // is dropped here first, unheard: screen readers ask a box
+                    // for its selection anew when it gains the focus.
+                    if (box->hasSelectedText()) {
+                        const QAccessible::UpdateHandler telling =
+                            QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
+                        box->deselect();
+                        QAccessible::installUpdateHandler(telling);
+                    }
+                    if (box->isReadOnly())
                         box->setCursorPosition(0);
                     break;
                 }

@@ -9,8 +9,9 @@ class QWidget;
 // A double-click in a result box selects its whole number, where a line
 // edit would stop at the decimal separator. Every box tells screen readers
 // its text with its unit as its accessible description ("8.850 nF"; the
-// unit alone while the box is empty). Input boxes keep their editing as it
-// is.
+// unit alone while the box is empty, "unit V" where the box's caption holds
+// it). Input boxes keep their editing as it is, but leave the focus without
+// telling screen readers that its selection went.
 //
 // A box follows its text, size, font and style by itself, a unit list its
 // current item and any unit control its being shown or hidden; a label has

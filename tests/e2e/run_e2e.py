@@ -405,7 +405,9 @@ def keyboard_scrolls_the_help_text(s):
     keys(s, "F10", "Left", "Return")
     helpbox = s.d.window(s.app, "dialog")
     focus_window(s, helpbox)
-    focus_is(s, helpbox, "Close")
+    # The focus is in the text, where a screen reader reads the caret's line.
+    text = next(n for n in s.d.descendants(helpbox) if n.get_role_name() == "text")
+    s.d.wait_for("the focus in the help text", lambda: s.d.states(text).contains(s.d.Atspi.StateType.FOCUSED))
     bar = next(n for n in s.d.descendants(helpbox) if n.get_role_name() == "scroll bar"
                and n.get_extents(s.d.Atspi.CoordType.SCREEN).height > n.get_extents(s.d.Atspi.CoordType.SCREEN).width)
 
@@ -425,7 +427,7 @@ def keyboard_scrolls_the_help_text(s):
     keys(s, "Down")
     scrolled("a line down", lambda value, top: value == 1)
     expect(s.d.showing(helpbox), True, "the help window")
-    focus_is(s, helpbox, "Close")
+    expect(s.d.states(text).contains(s.d.Atspi.StateType.FOCUSED), True, "the focus in the help text")
 
 
 def unnamed_controls(d, window):

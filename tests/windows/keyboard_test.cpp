@@ -482,7 +482,8 @@ void KeyboardTest::helpKeysScrollTheText_data() {
 }
 
 // While the help window is active, the keys that scroll a text scroll the
-// help text, wherever the focus is in the window, and the focus stays.
+// help text, wherever the focus is in the window, and bring the focus into
+// the text, where a screen reader reads the line they move its caret to.
 void KeyboardTest::helpKeysScrollTheText() {
     QFETCH(QString, focus);
     QFETCH(QString, from);
@@ -525,8 +526,7 @@ void KeyboardTest::helpKeysScrollTheText() {
     const QTextBlock bottom = text->cursorForPosition({0, text->viewport()->height() - 1}).block();
     QCOMPARE(bottom == text->document()->lastBlock(), to == u"bottom");
     QVERIFY(fHelp->isVisible());
-    if (!focus.isEmpty())
-        QCOMPARE(QApplication::focusWidget(), controlOf(fHelp, focus));
+    QCOMPARE(QApplication::focusWidget(), text);
 }
 
 void KeyboardTest::f10OpensTheMenu_data() {

@@ -387,7 +387,8 @@ void ResultBoxesTest::everyBoxTellsItsUnit_data() {
     row("charge/discharge, current", SlowCircuit, "edI0", "0.444", "\u00B5A");
     row("charge/discharge, time", QuickCircuit, "edT", "1", "s");
     row("charge/discharge, current at the time", QuickCircuit, "edI", "1.429", "mA");
-    row("charge/discharge, an empty result", SlowCircuit, "edV", "", "V");
+    // A screen reader leaves out a description that the caption holds.
+    row("charge/discharge, an empty result", SlowCircuit, "edV", "", "unit V");
 }
 
 void ResultBoxesTest::everyBoxTellsItsUnit() {
@@ -458,7 +459,7 @@ void ResultBoxesTest::inputOptionMovesTheUnitAndTheBeginning() {
     QCOMPARE(tooltipShown(charge), charge->text());
     const QString fault = beginningFault(charge, drawn(charge));
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    QCOMPARE(heard(box("edParam7")), QStringLiteral("V"));
+    QCOMPARE(heard(box("edParam7")), QStringLiteral("unit V"));
 
     main_window::perform(QStringLiteral("charge"));
     QCOMPARE(heard(charge), withUnit("123456789012345", "mC"));

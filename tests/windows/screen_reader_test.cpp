@@ -129,7 +129,8 @@ void ScreenReaderTest::listsAreNamedAfterTheirRows() {
 
 // Named anew, a list is still what Qt makes of it: the pop-up list with
 // every item as its child, actions that open and close it, and a value and
-// text that follow the item picked.
+// text that follow the item picked. It claims no expanded state, open or
+// closed, which Qt would never tell a screen reader had changed.
 void ScreenReaderTest::listsKeepTheirItemsAndActions() {
     QComboBox* list = fFerrovane->cobUPlatesArea;
     QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(list);
@@ -141,15 +142,14 @@ void ScreenReaderTest::listsKeepTheirItemsAndActions() {
     QCOMPARE(items->childCount(), 3);
     QCOMPARE(heard->indexOfChild(items), 0);
     QCOMPARE(items->parent()->object(), list);
-    QVERIFY(heard->state().expandable);
-    QVERIFY(!heard->state().expanded);
+    QVERIFY(!heard->state().expandable);
 
     QAccessibleActionInterface* actions = heard->actionInterface();
     QVERIFY(actions);
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
     QTRY_VERIFY(list->view()->isVisible());
-    QVERIFY(heard->state().expanded);
+    QVERIFY(!heard->state().expanded);
     actions->doAction(QAccessibleActionInterface::showMenuAction());
     QTRY_VERIFY(!list->view()->isVisible());
 

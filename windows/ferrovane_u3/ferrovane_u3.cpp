@@ -1,5 +1,6 @@
 #include "windows/ferrovane_u3/ferrovane_u3.h"
 
+#include "app/announce.h"
 #include "app/design.h"
 #include "app/handlers.h"
 #include "app/messages.h"
@@ -182,7 +183,9 @@ TfDC::TfDC(QWidget* mainWindow) : QDialog(mainWindow) {
 //
 // "t" in the time box does what "τ" does: the button is out of the tab
 // order, and few keyboards can type a τ. A time holds no letter, so the key
-// is free, and it looks like the letter it stands for.
+// is free, and it looks like the letter it stands for. A screen reader
+// echoes the key as "t" and tells nothing of a text it did not see typed,
+// so the τ is said.
 bool TfDC::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
@@ -191,7 +194,10 @@ bool TfDC::eventFilter(QObject* watched, QEvent* event) {
         if (key->text().compare(u"t", Qt::CaseInsensitive) != 0 ||
             (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
             return false;
-        handlers::runHandler([this] { btTauClick(); });
+        handlers::runHandler([this] {
+            btTauClick();
+            announce::say(this, texts::fromCore(rc::kTau));
+        });
         return true;
     }
     if (watched != rbCharge && watched != rbDischarge)

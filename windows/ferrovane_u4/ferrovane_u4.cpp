@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 
 #include <optional>
@@ -76,6 +77,10 @@ TfHelp::TfHelp(QWidget* mainWindow) : QDialog(mainWindow) {
         Memo1->setFont(helpTextFont(QFontDatabase::systemFont(QFontDatabase::FixedFont), Memo1->font().pixelSize()));
     });
     StaticText1->setBuddy(Memo1);  // screen readers name the text after the title
+    // A caret to read the text by, and the focus in it when the window is
+    // first shown; "Close" stays the only tab stop.
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Memo1->setFocus();
     QWidget* const scrollingFrom[] = {this, Memo1, btClose};
     for (QWidget* control : scrollingFrom)
         control->installEventFilter(this);
@@ -88,16 +93,49 @@ void TfHelp::FormCreate() {
     design::setPlainText(Memo1, texts::fromCore(ferrovane::rewriteHelpFormulas(stored)));
 }
 
-// The text is out of the tab order, so the focus is on "Close" or nowhere:
-// the keys that scroll a text scroll it from anywhere in the window, before
-// "Close" takes the arrows to move the focus.
+// The keys that scroll a text scroll it from anywhere in the window, and
+// bring the focus into the text, whose caret goes along with the lines:
+// a screen reader reads the line the caret comes to. The text is out of
+// the tab order, so that is how the keyboard comes back to it from "Close".
 bool TfHelp::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress)
         if (const auto scrolling = scrollingOf(static_cast<QKeyEvent*>(event))) {
-            Memo1->verticalScrollBar()->triggerAction(*scrolling);
+            scrollText(*scrolling);
             return true;
         }
     return QDialog::eventFilter(watched, event);
+}
+
+// The caret keeps its place among the lines shown while the text scrolls,
+// and moves on where the text can scroll no further, to the first or the
+// last line; a caret out of view starts from the first line shown.
+void TfHelp::scrollText(QAbstractSlider::SliderAction scrolling) {
+    QScrollBar* bar = Memo1->verticalScrollBar();
+    QTextCursor caret = Memo1->textCursor();
+    if (!Memo1->viewport()->rect().contains(Memo1->cursorRect(caret).center()))
+        caret = Memo1->cursorForPosition({0, 0});
+    bar->triggerAction(scrolling);
+    switch (scrolling) {
+        case QAbstractSlider::SliderToMinimum:
+            caret.movePosition(QTextCursor::Start);
+            break;
+        case QAbstractSlider::SliderToMaximum:
+            // At the start of the last line, where it reads that line.
+            caret.movePosition(QTextCursor::End);
+            caret.movePosition(QTextCursor::StartOfLine);
+            break;
+        case QAbstractSlider::SliderSingleStepSub:
+        case QAbstractSlider::SliderPageStepSub:
+            caret.movePosition(QTextCursor::Up, QTextCursor::MoveAnchor,
+                               scrolling == QAbstractSlider::SliderPageStepSub ? bar->pageStep() : 1);
+            break;
+        default:
+            caret.movePosition(QTextCursor::Down, QTextCursor::MoveAnchor,
+                               scrolling == QAbstractSlider::SliderPageStepAdd ? bar->pageStep() : 1);
+            break;
+    }
+    Memo1->setFocus(Qt::OtherFocusReason);
+    Memo1->setTextCursor(caret);
 }
 
 void TfHelp::btCloseClick() {

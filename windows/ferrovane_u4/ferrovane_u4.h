@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractSlider>
 #include <QDialog>
 
 class QLabel;
@@ -21,6 +22,7 @@ protected:
 
 private:
     void FormCreate();
+    void scrollText(QAbstractSlider::SliderAction scrolling);
     void btCloseClick();
 };
 
