@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/shown.h"
+#include "core/shown_result.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/numbers.h"
-#include "core/shown.h"
+#include "core/shown_result.h"
 
 #include <array>
 #include <cstddef>

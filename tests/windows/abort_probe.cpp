@@ -2,7 +2,7 @@
 // "Abort": the program must end inside the handler, with exit code 0.
 #include "app/handlers.h"
 #include "core/failure.h"
-#include "windows/message_watch.h"
+#include "window_support/message_watch.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
 #include "app/design.h"
 #include "app/widget_state.h"
 #include "bench/bare_controls.h"
+#include "window_support/main_window_steps.h"
 #include "windows/ferrovane_u1/ferrovane_u1.h"
-#include "windows/main_window_steps.h"
 
 #include <QAction>
 #include <QComboBox>

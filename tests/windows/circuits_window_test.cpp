@@ -2,12 +2,12 @@
 #include "app/edit_style.h"
 #include "app/picture.h"
 #include "core/circuits.h"
+#include "window_support/localised.h"
+#include "window_support/message_watch.h"
+#include "window_support/scratch_dir.h"
+#include "window_support/shipped_picture.h"
+#include "window_support/test_run.h"
 #include "windows/ferrovane_u2/ferrovane_u2.h"
-#include "windows/localised.h"
-#include "windows/message_watch.h"
-#include "windows/scratch_dir.h"
-#include "windows/shipped_picture.h"
-#include "windows/test_run.h"
 
 #include <QAccessible>
 #include <QApplication>

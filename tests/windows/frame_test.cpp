@@ -8,12 +8,12 @@
 #include "core/failure.h"
 #include "deadline.h"
 #include "memory/many_scans.h"
-#include "windows/drawn_list.h"
-#include "windows/localised.h"
-#include "windows/message_watch.h"
-#include "windows/scratch_dir.h"
-#include "windows/shipped_picture.h"
-#include "windows/test_run.h"
+#include "window_support/drawn_list.h"
+#include "window_support/localised.h"
+#include "window_support/message_watch.h"
+#include "window_support/scratch_dir.h"
+#include "window_support/shipped_picture.h"
+#include "window_support/test_run.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

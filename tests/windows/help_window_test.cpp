@@ -1,8 +1,8 @@
 #include "app/design.h"
+#include "window_support/message_watch.h"
+#include "window_support/test_run.h"
 #include "windows/ferrovane_u4/ferrovane_u4.h"
 #include "windows/ferrovane_u4/help_font.h"
-#include "windows/message_watch.h"
-#include "windows/test_run.h"
 
 #include <QApplication>
 #include <QFontDatabase>

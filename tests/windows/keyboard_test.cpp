@@ -1,10 +1,10 @@
 #include "app/regional.h"
+#include "window_support/localised.h"
+#include "window_support/main_window_steps.h"
+#include "window_support/message_watch.h"
+#include "window_support/scratch_dir.h"
 #include "windows/ferrovane_u3/ferrovane_u3.h"
 #include "windows/ferrovane_u4/ferrovane_u4.h"
-#include "windows/localised.h"
-#include "windows/main_window_steps.h"
-#include "windows/message_watch.h"
-#include "windows/scratch_dir.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

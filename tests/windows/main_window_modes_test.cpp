@@ -1,7 +1,7 @@
 #include "app/design.h"
-#include "windows/main_window_steps.h"
-#include "windows/message_watch.h"
-#include "windows/scratch_dir.h"
+#include "window_support/main_window_steps.h"
+#include "window_support/message_watch.h"
+#include "window_support/scratch_dir.h"
 
 #include <QApplication>
 #include <QComboBox>

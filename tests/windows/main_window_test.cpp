@@ -1,12 +1,12 @@
 #include "app/design.h"
 #include "app/edit_style.h"
+#include "window_support/main_window_steps.h"
+#include "window_support/message_watch.h"
+#include "window_support/scratch_dir.h"
 #include "windows/ferrovane_u1/ferrovane_u1.h"
 #include "windows/ferrovane_u2/ferrovane_u2.h"
 #include "windows/ferrovane_u3/ferrovane_u3.h"
 #include "windows/ferrovane_u4/ferrovane_u4.h"
-#include "windows/main_window_steps.h"
-#include "windows/message_watch.h"
-#include "windows/scratch_dir.h"
 #include "windows/windows.h"
 
 #include <QAction>

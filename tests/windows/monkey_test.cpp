@@ -5,8 +5,8 @@
 // FERROVANE_MONKEY_SEED to replay a run, FERROVANE_MONKEY_ACTIONS to change
 // its length.
 #include "app/widget_state.h"
+#include "window_support/scratch_dir.h"
 #include "windows/ferrovane_u1/ferrovane_u1.h"
-#include "windows/scratch_dir.h"
 #include "windows/windows.h"
 
 #include <QAction>

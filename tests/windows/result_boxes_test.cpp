@@ -13,13 +13,13 @@
 // to differ there, so the comparison tells the two apart. Only the box's
 // inner rows and columns are compared, so that a focus frame is no
 // difference.
+#include "window_support/localised.h"
+#include "window_support/main_window_steps.h"
+#include "window_support/message_watch.h"
+#include "window_support/scratch_dir.h"
 #include "windows/ferrovane_u1/ferrovane_u1.h"
 #include "windows/ferrovane_u2/ferrovane_u2.h"
 #include "windows/ferrovane_u3/ferrovane_u3.h"
-#include "windows/localised.h"
-#include "windows/main_window_steps.h"
-#include "windows/message_watch.h"
-#include "windows/scratch_dir.h"
 #include "windows/windows.h"
 
 #include <QAccessible>

@@ -1,7 +1,7 @@
+#include "window_support/main_window_steps.h"
 #include "windows/ferrovane_u2/ferrovane_u2.h"
 #include "windows/ferrovane_u3/ferrovane_u3.h"
 #include "windows/ferrovane_u4/ferrovane_u4.h"
-#include "windows/main_window_steps.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

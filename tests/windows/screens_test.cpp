@@ -7,14 +7,14 @@
 #include "app/design.h"
 #include "app/picture.h"
 #include "app/widget_state.h"
-#include "windows/drawn_list.h"
+#include "window_support/drawn_list.h"
+#include "window_support/message_watch.h"
+#include "window_support/scratch_dir.h"
+#include "window_support/test_run.h"
 #include "windows/ferrovane_u1/ferrovane_u1.h"
 #include "windows/ferrovane_u2/ferrovane_u2.h"
 #include "windows/ferrovane_u3/ferrovane_u3.h"
 #include "windows/ferrovane_u4/ferrovane_u4.h"
-#include "windows/message_watch.h"
-#include "windows/scratch_dir.h"
-#include "windows/test_run.h"
 #include "windows/windows.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "app/selection.h"
-#include "windows/message_watch.h"
-#include "windows/test_run.h"
+#include "window_support/message_watch.h"
+#include "window_support/test_run.h"
 
 #include <QRadioButton>
 #include <QTest>

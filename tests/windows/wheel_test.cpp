@@ -4,10 +4,10 @@
 // before. Inside an open list's drop-down it scrolls the items, and picks
 // none of them. The wheel events are the window system's, delivered by Qt
 // to the widget under the pointer.
+#include "window_support/main_window_steps.h"
 #include "windows/ferrovane_u1/ferrovane_u1.h"
 #include "windows/ferrovane_u2/ferrovane_u2.h"
 #include "windows/ferrovane_u3/ferrovane_u3.h"
-#include "windows/main_window_steps.h"
 
 #include <qpa/qwindowsysteminterface.h>
 #include <QAbstractItemView>

@@ -1,4 +1,4 @@
-#include "windows/message_watch.h"
+#include "window_support/message_watch.h"
 
 #include <QAbstractButton>
 #include <QApplication>

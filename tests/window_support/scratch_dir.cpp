@@ -1,4 +1,4 @@
-#include "windows/scratch_dir.h"
+#include "window_support/scratch_dir.h"
 
 #include <QDir>
 #include <QFile>

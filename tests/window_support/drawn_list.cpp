@@ -1,4 +1,4 @@
-#include "windows/drawn_list.h"
+#include "window_support/drawn_list.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

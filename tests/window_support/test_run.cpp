@@ -1,4 +1,4 @@
-#include "windows/test_run.h"
+#include "window_support/test_run.h"
 
 #include <QTest>
 

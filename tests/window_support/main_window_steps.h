@@ -6,11 +6,11 @@
 
 #include "app/edit_style.h"
 #include "app/picture.h"
+#include "window_support/scratch_dir.h"
+#include "window_support/shipped_picture.h"
+#include "window_support/test_run.h"
 #include "windows/ferrovane_u1/ferrovane_u1.h"
 #include "windows/ferrovane_u2/ferrovane_u2.h"
-#include "windows/scratch_dir.h"
-#include "windows/shipped_picture.h"
-#include "windows/test_run.h"
 #include "windows/windows.h"
 
 #include <QAbstractItemView>

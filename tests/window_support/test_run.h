@@ -1,7 +1,7 @@
 #pragma once
 
-#include "windows/message_watch.h"
-#include "windows/scratch_dir.h"
+#include "window_support/message_watch.h"
+#include "window_support/scratch_dir.h"
 
 #include <initializer_list>
 #include <memory>
