@@ -7,9 +7,9 @@ The files are those git tracks in a git checkout, so that generated files
 and build output never count; elsewhere (a tree unpacked from an archive)
 every C++ file below SOURCE_DIR outside hidden and build folders. They are
 checked by one clang-format run, which leaves them as they are, and those it
-would change are listed. The formatting of another clang-format version
-than the one the tree is formatted with differs, so another version skips
-the check.
+would change are listed. Other clang-format versions format differently, so
+the check runs the version the tree is formatted with, which the test
+command installs, and fails with any other rather than passing unchecked.
 """
 
 import os
@@ -19,7 +19,6 @@ import sys
 
 VERSION = 14
 EXTENSIONS = (".cpp", ".h")
-SKIPPED = 77  # the test's SKIP_RETURN_CODE
 
 
 def tracked(root):
@@ -55,9 +54,9 @@ def main():
     except OSError:
         version = ""
     if not re.search(r"version %d\." % VERSION, version):
-        print("skipped: the tree is formatted with clang-format %d, and %s is %s"
-              % (VERSION, clang_format, version.strip() or "not there"))
-        return SKIPPED
+        print("the tree is formatted with clang-format %d, and %s is %s: install clang-format-%d"
+              % (VERSION, clang_format, version.strip() or "not there", VERSION))
+        return 1
 
     files = tracked(root)
     if files is None:
