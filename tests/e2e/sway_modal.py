@@ -174,6 +174,8 @@ def main(binary, data):
         sway.keys("Tab", "Tab", "Tab", "Tab", "space")
         wait_for("the error box of the series/parallel window",
                  lambda: sway.focused() and sway.focused()[0] == "Invalid data", timeout=5)
+        if program.poll() is not None:
+            raise Failure("the program ended:\n" + program.communicate(timeout=WAIT)[0].decode(errors="replace")[-2000:])
         program.terminate()
         program.communicate(timeout=WAIT)
     print("sway: a click on the blocked main window leaves the keys to the series/parallel window")
