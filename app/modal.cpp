@@ -1,5 +1,6 @@
 #include "app/modal.h"
 
+#include <qpa/qplatformwindow.h>
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
@@ -7,6 +8,17 @@
 
 namespace modal {
 namespace {
+
+// A Wayland client cannot take the focus: sway answers a request to
+// activate a window by marking it urgent, and so do others. What every
+// compositor gives the focus to is a window that is mapped anew, so the
+// modal window's surface is withdrawn and mapped again, under the same
+// window and widgets, which keep their contents and the modal loop.
+void mapAnew(QWindow& window) {
+    QPlatformWindow* surface = window.handle();
+    surface->setVisible(false);
+    surface->setVisible(true);
+}
 
 class ModalInFront : public QObject {
 public:
@@ -17,8 +29,13 @@ protected:
         if (event->type() != QEvent::WindowActivate)
             return false;
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == watched || !modal->isVisible() || !modal->windowHandle())
+        if (!modal || modal == watched || !modal->isVisible() || !modal->windowHandle() ||
+            !modal->windowHandle()->handle())
             return false;
+        if (QGuiApplication::platformName().startsWith(u"wayland")) {
+            mapAnew(*modal->windowHandle());
+            return false;
+        }
         modal->raise();
         // Asked of its window itself: a window whose owner is active counts
         // as active already, and activateWindow() would leave it behind.

@@ -1,13 +1,13 @@
 # Debian packages the build, the program and the tests need, a function that
 # installs the missing ones and one that generates a locale. Sourced by
 # tools/run, tools/test and tools/package.
-build_packages="cmake g++ ninja-build pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev fonts-dejavu-core fonts-liberation2"
+build_packages="cmake g++ ninja-build pkg-config qt6-base-dev qt6-base-private-dev libgl-dev libjpeg62-turbo-dev fonts-dejavu-core fonts-liberation2"
 # What the program uses when it is there: the Wayland platform plugin.
 run_packages="qt6-wayland"
 # tools/package: the Debian packaging tools; the tests check the package
 # with lintian and its build's flags with blhc.
 package_packages="build-essential debhelper dpkg-dev"
-test_packages="$package_packages lintian blhc man-db qt6-base-private-dev googletest libgtest-dev libbenchmark-dev xvfb xdotool python3-xlib desktop-file-utils appstream clang clang-format-14 libclang-rt-14-dev python3-pyatspi at-spi2-core dbus locales strace weston qt6-wayland orca speech-dispatcher openbox"
+test_packages="$package_packages lintian blhc man-db googletest libgtest-dev libbenchmark-dev xvfb xdotool python3-xlib desktop-file-utils appstream clang clang-format-14 libclang-rt-14-dev python3-pyatspi at-spi2-core dbus locales strace weston sway wtype qt6-wayland orca speech-dispatcher openbox"
 
 # Generates a locale of the C library (for instance de_DE.UTF-8) unless it is
 # there already.

@@ -29,7 +29,8 @@ EXPECTED = (["usr/bin/ferrovane", "usr/libexec/ferrovane/ferrovane",
             + ["usr/share/ferrovane/" + name for name in DATA_FILES])
 # What the package must declare: the libraries the program links, and the
 # Wayland platform plugin it uses where there is one.
-DEPENDS = ["libqt6widgets6", "libqt6gui6", "libqt6core6", "libjpeg62-turbo", "libstdc++6", "libc6"]
+# qt6-base-abi: the program uses a private interface of the Qt it was built with.
+DEPENDS = ["libqt6widgets6", "libqt6gui6", "libqt6core6", "qt6-base-abi", "libjpeg62-turbo", "libstdc++6", "libc6"]
 RECOMMENDS = ["qt6-wayland"]
 # The controls of the parallel-plate calculation, which the window starts in.
 CONTROLS = [("text", "Area of the plates (A)"), ("text", "Plates distance (d)"),

@@ -3,6 +3,7 @@
 #include "app/regional.h"
 
 #include <QString>
+#include <QStringList>
 
 // The window tests are written with the C locale's separators and run in
 // other locales too. localised() turns such a number text into the one the
