@@ -5,6 +5,7 @@
 #include "app/keyboard.h"
 #include "app/picture.h"
 #include "app/result_view.h"
+#include "app/undo_history.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -288,6 +289,7 @@ void setUpControl(QWidget* control, const Look& look) {
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         setEditStyle(edit, (look.flags & Result) ? EditStyle::Result : EditStyle::Input);
         result_view::follow(edit);
+        undo_history::bound(edit);
     } else if (auto* list = qobject_cast<QComboBox*>(control)) {
         list->addItems(text.split(u'\n'));
         // Items a window puts in later get the same height as the designed ones.
