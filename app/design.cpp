@@ -8,6 +8,7 @@
 #include "app/picture.h"
 #include "app/result_view.h"
 #include "app/spoken.h"
+#include "app/undo_history.h"
 #include "app/visible_state.h"
 #include "app/widget_state.h"
 
@@ -317,6 +318,7 @@ void setUpControl(QWidget* control, const Control& look) {
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         setEditStyle(edit, (look.flags & Result) ? EditStyle::Result : EditStyle::Input);
         result_view::follow(edit);
+        undo_history::bound(edit);
     } else if (auto* list = qobject_cast<QComboBox*>(control)) {
         list->addItems(text.split(u'\n'));
         // Items a window puts in later get the same height as the designed ones.
