@@ -299,3 +299,24 @@ class Heard:
         if hear is not None:
             self.wait_for(hear, since, timeout)
         return since
+
+
+def expect(actual, wanted, what):
+    if actual != wanted:
+        raise AssertionError("%s: %r, wanted %r" % (what, actual, wanted))
+
+
+def run_paths(chosen_from, argv):
+    """Runs the paths of chosen_from that argv names after the program and
+    the data folder (all of them where it names none), each with a fresh
+    Orca and a fresh program, and returns the exit code."""
+    import paths
+    binary, data = os.path.abspath(argv[1]), os.path.abspath(argv[2])
+    chosen = [run for run in chosen_from if len(argv) <= 3 or run.__name__ in argv[3:]]
+    try:
+        with OrcaDesktop() as desktop:
+            return paths.run_all(chosen, lambda run: Heard(desktop, binary, data),
+                                 lambda session: print("Orca said: %r" % session.said(), flush=True))
+    except OrcaFailed as failure:
+        print("FAIL: Orca could not be set up: %s" % failure, flush=True)
+        return 1

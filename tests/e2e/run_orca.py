@@ -10,8 +10,7 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from orca_desktop import Heard, OrcaDesktop, OrcaFailed  # noqa: E402
-import paths  # noqa: E402
+from orca_desktop import expect, run_paths  # noqa: E402
 
 PATHS = []
 
@@ -38,11 +37,6 @@ def ending(text):
 def path(function):
     PATHS.append(function)
     return function
-
-
-def expect(actual, wanted, what):
-    if actual != wanted:
-        raise AssertionError("%s: %r, wanted %r" % (what, actual, wanted))
 
 
 def typed_boxes(s, values):
@@ -158,17 +152,5 @@ def charge_discharge_worked_example(s):
     s.press("Right", hear="Discharge selected")
 
 
-def main():
-    binary, data = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    chosen = [run for run in PATHS if len(sys.argv) <= 3 or run.__name__ in sys.argv[3:]]
-    try:
-        with OrcaDesktop() as desktop:
-            return paths.run_all(chosen, lambda run: Heard(desktop, binary, data),
-                                 lambda session: print("Orca said: %r" % session.said(), flush=True))
-    except OrcaFailed as failure:
-        print("FAIL: Orca could not be set up: %s" % failure, flush=True)
-        return 1
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_paths(PATHS, sys.argv))

@@ -9,8 +9,7 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from orca_desktop import Heard, OrcaDesktop, OrcaFailed  # noqa: E402
-import paths  # noqa: E402
+from orca_desktop import expect, run_paths  # noqa: E402
 
 PATHS = []
 
@@ -28,11 +27,6 @@ FOCUSED_BOX = "Area of the plates (A)"
 def path(function):
     PATHS.append(function)
     return function
-
-
-def expect(actual, wanted, what):
-    if actual != wanted:
-        raise AssertionError("%s: %r, wanted %r" % (what, actual, wanted))
 
 
 def words(text):
@@ -200,17 +194,5 @@ def no_unselected_text_on_tab(s):
     expect(heard, [], "a selection heard dropped on Tab")
 
 
-def main():
-    binary, data = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    chosen = [run for run in PATHS if len(sys.argv) <= 3 or run.__name__ in sys.argv[3:]]
-    try:
-        with OrcaDesktop() as desktop:
-            return paths.run_all(chosen, lambda run: Heard(desktop, binary, data),
-                                 lambda session: print("Orca said: %r" % session.said(), flush=True))
-    except OrcaFailed as failure:
-        print("FAIL: Orca could not be set up: %s" % failure, flush=True)
-        return 1
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_paths(PATHS, sys.argv))
