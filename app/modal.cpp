@@ -10,8 +10,8 @@ namespace modal {
 namespace {
 
 // A Wayland client cannot take the focus: sway answers a request to
-// activate a window by marking it urgent, and so do others. What every
-// compositor gives the focus to is a window that is mapped anew, so the
+// activate a window by marking it urgent, and so do others. What sway, like
+// most compositors, gives the focus to is a window mapped anew, so the
 // modal window's surface is withdrawn and mapped again, under the same
 // window and widgets, which keep their contents and the modal loop.
 void mapAnew(QWindow& window) {
