@@ -43,7 +43,7 @@ bool fits(const QLineEdit* box, const QString& text) {
 
 QString descriptionOf(const QLineEdit* box) {
     const QWidget* unit = rows::unitOf(box);
-    const QString unitText = unit ? rows::unitText(unit) : QString();
+    QString unitText = unit ? rows::unitText(unit) : QString();
     if (box->text().isEmpty()) {
         // Screen readers leave out a description that the box's caption
         // already holds, as "Capacitor voltage (V)" holds "V".
