@@ -6,6 +6,7 @@
 #include "app/widget_state.h"
 #include "core/failure.h"
 #include "core/jpeg.h"
+#include "core/quote.h"
 #include "core/regular_file.h"
 
 #include <QFile>
@@ -36,7 +37,7 @@ QString descriptionOf(const QLabel* box, const QString& name) {
     for (const Described& picture : pictures)
         if (name == QString::fromUtf8(picture.name))
             return QString::fromUtf8(picture.description);
-    throw ferrovane::Failure("No description of the picture \"" + texts::toCore(name) + "\"");
+    throw ferrovane::Failure("No description of the picture " + ferrovane::quote(texts::toCore(name)));
 }
 
 // The program's pictures are under 8 KB; even uncompressed, what a box can
@@ -48,8 +49,8 @@ constexpr ferrovane::SizeLimit kMaxFileSize{1, "a picture"};
 std::vector<std::uint8_t> readFile(const QString& fileName) {
     const std::string name = texts::toCore(fileName);
     ferrovane::RegularFile file(
-        QFile::encodeName(fileName).toStdString(), [&name](int) { return "Unable to open file \"" + name + "\""; },
-        kMaxFileSize);
+        QFile::encodeName(fileName).toStdString(),
+        [&name](int) { return "Unable to open file " + ferrovane::quote(name); }, kMaxFileSize);
     // The size is only what the file had when it was opened: it may grow, or
     // be a file of the system that says 0 and gives more, until the limit.
     std::vector<std::uint8_t> bytes(file.size() + 1);
@@ -67,7 +68,7 @@ std::vector<std::uint8_t> readFile(const QString& fileName) {
 QByteArray readBuiltIn(const QString& resource) {
     QFile file(resource);
     if (!file.open(QIODevice::ReadOnly))
-        throw ferrovane::Failure("Unable to open file \"" + texts::toCore(resource) + "\"");
+        throw ferrovane::Failure("Unable to open file " + ferrovane::quote(texts::toCore(resource)));
     return file.readAll();
 }
 

@@ -14,7 +14,7 @@ namespace ferrovane {
 
 RegularFile::RegularFile(const std::string& name, const OpenFailure& openFailure, SizeLimit limit)
     : maxSize_(limit.mebibytes << 20),
-      tooLarge_("\"" + name + "\" is too large for " + limit.kind + " (more than " + std::to_string(limit.mebibytes) +
+      tooLarge_(quote(name) + " is too large for " + limit.kind + " (more than " + std::to_string(limit.mebibytes) +
                 " MiB)") {
     // O_NONBLOCK makes a named pipe without writer open at once; on a
     // regular file it changes nothing.
