@@ -21,7 +21,7 @@ RegularFile::RegularFile(const std::string& name, const OpenFailure& openFailure
     descriptor_ = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor_ < 0)
         throw Failure(openFailure(errno));
-    struct stat status {};
+    struct stat status{};
     if (::fstat(descriptor_, &status) != 0) {
         const int code = errno;
         ::close(descriptor_);

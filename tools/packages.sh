@@ -7,7 +7,7 @@ run_packages="qt6-wayland"
 # tools/package: the Debian packaging tools; the tests check the package
 # with lintian and its build's flags with blhc.
 package_packages="build-essential debhelper dpkg-dev"
-test_packages="$package_packages lintian blhc man-db googletest libgtest-dev libbenchmark-dev xvfb xdotool python3-xlib desktop-file-utils appstream clang clang-format-14 clang-tidy-14 libclang-rt-14-dev python3-pyatspi at-spi2-core dbus locales strace weston sway wtype qt6-wayland orca speech-dispatcher openbox"
+test_packages="$package_packages git lintian blhc man-db googletest libgtest-dev libbenchmark-dev xvfb xdotool python3-xlib desktop-file-utils appstream clang-19 clang-format-19 clang-tidy-19 libclang-rt-19-dev python3-pyatspi at-spi2-core dbus locales strace weston sway wtype qt6-wayland orca speech-dispatcher openbox"
 
 # Generates a locale of the C library (for instance de_DE.UTF-8) unless it is
 # there already.

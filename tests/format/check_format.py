@@ -17,7 +17,7 @@ import re
 import subprocess
 import sys
 
-VERSION = 14
+VERSION = 19
 EXTENSIONS = (".cpp", ".h")
 
 

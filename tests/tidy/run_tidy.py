@@ -21,7 +21,7 @@ FOLDERS = ("app", "core", "windows")
 def main():
     clang_tidy, build, root = sys.argv[1], sys.argv[2], os.path.realpath(sys.argv[3])
     if not os.path.isfile(clang_tidy):
-        print("clang-tidy 14 is not installed (%s): the test packages have it" % clang_tidy)
+        print("clang-tidy 19 is not installed (%s): the test packages have it" % clang_tidy)
         return 1
     with open(os.path.join(build, "compile_commands.json")) as listed:
         units = sorted({os.path.realpath(entry["file"]) for entry in json.load(listed)})

@@ -558,13 +558,11 @@ void DcWindowTest::unreadableNumbersReachTheUnexpectedErrorBox_data() {
     // A "τ" with text on both sides is refused as it is read, before any
     // result is shown; a multiple that is no number only once τ is known.
     QTest::newRow("\u03C4 between digits") << "edT"
-                                           << "1" + kTau + "5"
-                                           << "1" + kTau + "5" << false;
+                                           << "1" + kTau + "5" << "1" + kTau + "5" << false;
     QTest::newRow("two \u03C4") << "edT"
                                 << "2" + kTau + kTau << "2" + kTau + kTau << false;
     QTest::newRow("unit beside \u03C4") << "edT"
-                                        << "2" + kTau + "s"
-                                        << "2" + kTau + "s" << false;
+                                        << "2" + kTau + "s" << "2" + kTau + "s" << false;
     QTest::newRow("\u03C4 twice alone") << "edT" << kTau + kTau << kTau << true;
     QTest::newRow("letters beside \u03C4") << "edT"
                                            << "x" + kTau << "x" << true;

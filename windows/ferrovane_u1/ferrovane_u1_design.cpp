@@ -218,7 +218,7 @@ void TfFerrovane::buildMenu() {
     enum : unsigned { Checkable = 1, Checked = 2 };
     struct Entry {
         Item item;
-        QMenu* TfFerrovane::*parent;
+        QMenu* TfFerrovane::* parent;
         const char* name;
         const char* caption;
         unsigned state;
