@@ -135,9 +135,18 @@ def alert_texts(box):
     return [n.get_name() for n in descendants(box) if role_of(n) == "label" and n.get_name()]
 
 
-def focused(root):
-    found = [n for n in descendants(root) if states(n).contains(Atspi.StateType.FOCUSED) and showing(n)]
-    return found[-1] if found else None
+def focused(root, depth=12):
+    """The deepest focused control that shows. The rows of a drop-down list
+    that is closed are left out: they keep the focused state they had while
+    it was open, and Qt 6.8 reports the current one focused and showing."""
+    found = None
+    for child in children(root):
+        child_states = states(child)
+        if child_states.contains(Atspi.StateType.FOCUSED) and child_states.contains(Atspi.StateType.SHOWING):
+            found = child
+        if depth > 1 and not (role_of(child) == "combo box" and not child_states.contains(Atspi.StateType.EXPANDED)):
+            found = focused(child, depth - 1) or found
+    return found
 
 
 def activate(x_window_name, display_env):

@@ -271,29 +271,11 @@ def focus_window(s, window):
     subprocess.run(["xdotool", "windowfocus", x_window], env=env, timeout=10, capture_output=True)
 
 
-def focused(s, window):
-    """The deepest focused control, leaving out the items of closed lists,
-    which keep the focused state they had while the list was open."""
-    state = s.d.Atspi.StateType
-    found = []
-
-    def walk(node, depth):
-        for child in s.d.children(node):
-            states = s.d.states(child)
-            if states.contains(state.FOCUSED) and states.contains(state.SHOWING):
-                found.append(child)
-            if depth and not (s.d.role_of(child) == "combo box" and not states.contains(state.EXPANDED)):
-                walk(child, depth - 1)
-
-    walk(window, 12)
-    return found[-1] if found else None
-
-
 def focus_is(s, window, name):
     try:
-        s.d.wait_for("the focus", lambda: (focused(s, window) or window).get_name() == name, timeout=5)
+        s.d.wait_for("the focus", lambda: (s.d.focused(window) or window).get_name() == name, timeout=5)
     except s.d.Missing:
-        node = focused(s, window)
+        node = s.d.focused(window)
         raise AssertionError("the focus on %r, wanted %r" % (node and (s.d.role_of(node), node.get_name()), name))
 
 
