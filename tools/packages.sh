@@ -1,7 +1,7 @@
 # Debian packages the build, the program and the tests need, a function that
 # installs the missing ones and one that generates a locale. Sourced by
 # tools/run, tools/test and tools/package.
-build_packages="cmake g++ ninja-build pkg-config qt6-base-dev qt6-base-private-dev libgl-dev libjpeg62-turbo-dev fonts-dejavu-core fonts-liberation2"
+build_packages="cmake g++ ninja-build pkgconf qt6-base-dev qt6-base-private-dev libgl-dev libjpeg62-turbo-dev fonts-dejavu-core fonts-liberation2"
 # What the program uses when it is there: the Wayland platform plugin.
 run_packages="qt6-wayland"
 # tools/package: the Debian packaging tools; the tests check the package
