@@ -201,6 +201,24 @@ void fitPictures(QWidget* window) {
             picture::followScreen(label);
 }
 
+// Qt 6.4 takes each widget's whole font, what it inherits included, for the
+// widget's own when its window moves to a screen of another dpi (the screen
+// change applies every widget's font again), so the window's next font no
+// longer reaches its controls; Qt 6.8 does not. Each widget is given back
+// only what it sets itself before the window is scaled again.
+void releaseInheritedFonts(QWidget* window) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->testAttribute(Qt::WA_SetFont))
+            widget->setFont(QFont());
+        else if (const std::optional<QFont>& own = stateOf(widget).ownFont)
+            widget->setFont(*own);
+    }
+#else
+    Q_UNUSED(window);
+#endif
+}
+
 // Follows the window to screens of another dpi, and to screens of another
 // device-pixel ratio alone (outputs of another scale under Wayland, at 96
 // dpi on each), where only the pictures change. Qt gives a window its
@@ -228,10 +246,12 @@ protected:
 
 private:
     void rescaleIfNeeded() {
-        if (stateOf(window_).scale != scaleOf(window_))
+        if (stateOf(window_).scale != scaleOf(window_)) {
+            releaseInheritedFonts(window_);
             rescale(window_);
-        else
+        } else {
             fitPictures(window_);
+        }
     }
 
     QWidget* window_;
@@ -300,6 +320,7 @@ void setUpControl(QWidget* control, const Control& look) {
         font.setBold(look.flags & Bold);
         font.setUnderline(look.flags & Underline);
         control->setFont(font);
+        state.ownFont = font;
     }
     const QString text = QString::fromUtf8(look.text);
 

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QRect>
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -19,7 +20,7 @@
 // a screen of another device-pixel ratio alone its pictures are fitted again.
 namespace design {
 
-enum Flag : unsigned {
+enum Flag : std::uint8_t {
     Hidden = 1u << 0,
     Bold = 1u << 1,
     Underline = 1u << 2,
@@ -59,7 +60,7 @@ struct Control {
     const char* name;       // objectName, the control's own name
     QRect geometry;         // left, top, width, height in design units
     const char* text = "";  // caption or text; a list's items separated by '\n'
-    unsigned flags = 0;
+    std::uint8_t flags = 0;
     int fontHeight = 0;  // pixel height in design units; 0 takes the window's
     int current = 0;     // a list's selected item
     // A picture box's pictures: the built-in one its text names and the

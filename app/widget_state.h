@@ -2,6 +2,7 @@
 
 #include "app/picture.h"
 
+#include <QFont>
 #include <QPointer>
 #include <QRect>
 #include <QSize>
@@ -25,6 +26,7 @@ struct WidgetState {
     // The design (design.h), in design units.
     std::optional<QRect> geometry;
     std::optional<int> fontHeight;    // the control's own, or a window's
+    std::optional<QFont> ownFont;     // what a control sets over its window's font
     std::optional<QSize> clientSize;  // a window's, below its menu bar
     std::optional<double> scale;      // a window's, once it is scaled
     // A text box's designed text, kept until the box is first shown.

@@ -3,6 +3,7 @@
 #include "core/shown_result.h"
 #include "core/units.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +14,7 @@
 // operations is part of the results, since the texts shown depend on it.
 namespace ferrovane {
 
-enum class CapacitorShape { ParallelPlates, InterleavedPlates, Spherical, Cylindrical };
+enum class CapacitorShape : std::uint8_t { ParallelPlates, InterleavedPlates, Spherical, Cylindrical };
 
 // With a dielectric chosen from the materials (calculation mode 1) the
 // capacitor is always a parallel-plate one, whatever shape button is set.
@@ -41,7 +42,14 @@ inline constexpr int kCount = 10;
 }  // namespace row
 
 // The main window's unit lists, each read with its table of core/units.h.
-enum class UnitList { PlatesArea, PlatesDistance, CylinderRadius1, CylinderRadius2, CylinderLength, PlatesCharge1 };
+enum class UnitList : std::uint8_t {
+    PlatesArea,
+    PlatesDistance,
+    CylinderRadius1,
+    CylinderRadius2,
+    CylinderLength,
+    PlatesCharge1
+};
 
 units::List unitsOf(UnitList list);
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -42,7 +43,7 @@ struct Rejection {
 std::optional<Rejection> readCapacitances(std::span<const Row, kRowCount> rows, const Separators& separators,
                                           std::span<double, kRowCount> capacitances);
 
-enum class Connection { Parallel, Series };
+enum class Connection : std::uint8_t { Parallel, Series };
 
 // The total of the used rows in farads, taken in row order. In series the
 // reciprocals are summed as 1/C + S and the total is 1/S, so a capacitance

@@ -4,6 +4,7 @@
 #include "core/shown_result.h"
 #include "core/units.h"
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -19,7 +20,7 @@ namespace ferrovane::rc {
 inline constexpr double kNotEntered = -1;
 
 // An input the calculation refuses, in the order the checks run.
-enum class Field { Voltage, Resistance, Capacitance, Time };
+enum class Field : std::uint8_t { Voltage, Resistance, Capacitance, Time };
 
 // The value of a box in SI units: kNotEntered for an empty text (no
 // characters; blanks are text), any other text read as a decimal number,

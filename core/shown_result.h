@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace ferrovane {
@@ -7,7 +8,7 @@ namespace ferrovane {
 // The two forms the windows write results in (the number writers of
 // core/numbers.h): three decimals, or four significant digits with an
 // exponent.
-enum class NumberForm { Fixed3, Exponent4 };
+enum class NumberForm : std::uint8_t { Fixed3, Exponent4 };
 
 // A result as a window shows it: the value scaled to the unit written beside
 // it, and the form its number is written in. The core decides all three.

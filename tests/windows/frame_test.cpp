@@ -15,6 +15,9 @@
 #include "window_support/shipped_picture.h"
 #include "window_support/test_run.h"
 
+#include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
+#include <qpa/qwindowsysteminterface.h>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
@@ -82,6 +85,21 @@ std::pair<QScreen*, QScreen*> ordinaryAndDenseScreens() {
     for (QScreen* screen : QGuiApplication::screens())
         (screen->logicalDotsPerInchY() > 100 ? dense : ordinary) = screen;
     return {ordinary, dense};
+}
+
+// Moves the window onto the screen as a window manager does when the user
+// drags it there: the window system puts it on that screen, in the screen's
+// own pixels, and says which screen it is on now, as the X11 platform does.
+// QWindow::setScreen() does not move it on Qt 6.8's offscreen platform, where a
+// window's screen follows its geometry, and a move through QWidget::move()
+// loses the resize the window makes on its new screen (Qt 6.4 and 6.8).
+bool movedOnto(QWidget& window, QScreen* screen) {
+    QWindow* handle = window.windowHandle();
+    QPlatformWindow* platform = handle->handle();
+    platform->setGeometry(
+        QRect(screen->handle()->availableGeometry().topLeft() + QPoint(20, 20), platform->geometry().size()));
+    QWindowSystemInterface::handleWindowScreenChanged(handle, screen);
+    return QTest::qWaitFor([&] { return window.screen() == screen; });
 }
 
 QByteArray shippedBytes(const QString& name) {
@@ -433,12 +451,12 @@ void FrameTest::pictureFileFillsTheBoxOnEveryScreen() {
     ProbeWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.windowHandle()->setScreen(ordinary);
+    QVERIFY(movedOnto(window, ordinary));
     QTRY_COMPARE(window.imPicture->size(), QSize(195, 156));
     picture::load(window.imPicture, QStringLiteral("sphere.jpg"));
 
     for (QScreen* screen : {ordinary, dense}) {
-        window.windowHandle()->setScreen(screen);
+        QVERIFY(movedOnto(window, screen));
         QTRY_COMPARE(design::scaleOf(&window), screen->logicalDotsPerInchY() / 120.0);
         const QSize box = window.imPicture->size() * window.imPicture->devicePixelRatioF();
         const QImage shown = picture::shown(window.imPicture);
@@ -458,7 +476,9 @@ void FrameTest::picturesStayCrispOnScreensOfAnotherPixelRatio() {
     for (QScreen* screen : QGuiApplication::screens())
         (screen->devicePixelRatio() > 1 ? twice : single) = screen;
     if (!single || !twice || single->logicalDotsPerInchY() != twice->logicalDotsPerInchY())
-        QSKIP("needs screens of one dpi and pixel ratios 1 and 2 (the offscreen two_ratios.json configuration)");
+        QSKIP(
+            "needs screens of one dpi and pixel ratios 1 and 2 (the offscreen two_ratios.json configuration, scaled by "
+            "QT_SCREEN_SCALE_FACTORS)");
     ScratchDir scratch;
     scratch.copyData(QStringLiteral("sphere.jpg"));
     scratch.copyData(QStringLiteral("cylinder.jpg"));
@@ -466,17 +486,17 @@ void FrameTest::picturesStayCrispOnScreensOfAnotherPixelRatio() {
     ProbeWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.windowHandle()->setScreen(single);
+    QVERIFY(movedOnto(window, single));
     QTRY_COMPARE(window.devicePixelRatioF(), 1.0);
     QCOMPARE(drawnPictureFault(window.imPicture, builtIn), QString());
 
-    window.windowHandle()->setScreen(twice);
+    QVERIFY(movedOnto(window, twice));
     QTRY_COMPARE(window.devicePixelRatioF(), 2.0);
     QCOMPARE(drawnPictureFault(window.imPicture, builtIn), QString());
     picture::load(window.imPicture, QStringLiteral("sphere.jpg"));
     QCOMPARE(drawnPictureFault(window.imPicture, imageOf(QStringLiteral("sphere.jpg"))), QString());
 
-    window.windowHandle()->setScreen(single);
+    QVERIFY(movedOnto(window, single));
     QTRY_COMPARE(window.devicePixelRatioF(), 1.0);
     QCOMPARE(drawnPictureFault(window.imPicture, imageOf(QStringLiteral("sphere.jpg"))), QString());
     picture::load(window.imPicture, QStringLiteral("cylinder.jpg"));
@@ -632,12 +652,15 @@ void FrameTest::rescalesOnAScreenOfAnotherDpi() {
     ProbeWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.windowHandle()->setScreen(ordinary);
+    QVERIFY(movedOnto(window, ordinary));
     QTRY_COMPARE(window.stTitle->font().pixelSize(), 16);
     QCOMPARE(popupRowFault(window.cobUnit, 2, 18), QString());
 
-    window.windowHandle()->setScreen(dense);
+    QVERIFY(movedOnto(window, dense));
     QTRY_COMPARE(window.stTitle->font().pixelSize(), 24);
+    // Controls with no height of their own follow the window's, bold or not.
+    QCOMPARE(window.edInput->fontInfo().pixelSize(), 20);
+    QCOMPARE(window.btCalc->fontInfo().pixelSize(), 20);
     // The drop-down's rows follow, though it was drawn on the other screen.
     QCOMPARE(popupRowFault(window.cobUnit, 2, 28), QString());
     QCOMPARE(window.edInput->geometry(), QRect(120, 67, 120, 37));

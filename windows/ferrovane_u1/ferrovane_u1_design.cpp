@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <cstdint>
 #include <string_view>
 #include <variant>
 
@@ -133,7 +134,7 @@ constexpr std::string_view kTabOrder[] = {"edParam0",
 // of theirs. The rule is applied to the design itself, in design units: the
 // builder scales every edge from there, on the first screen and again on
 // any screen of another dpi, so the overlays can never drift apart.
-enum class Edge { Left, Top };
+enum class Edge : std::uint8_t { Left, Top };
 
 struct Overlay {
     std::string_view control;
@@ -215,13 +216,13 @@ void TfFerrovane::buildDesign() {
 // a mnemonic.
 void TfFerrovane::buildMenu() {
     using Item = std::variant<QMenu * TfFerrovane::*, QAction * TfFerrovane::*>;
-    enum : unsigned { Checkable = 1, Checked = 2 };
+    enum : std::uint8_t { Checkable = 1, Checked = 2 };
     struct Entry {
         Item item;
         QMenu* TfFerrovane::* parent;
         const char* name;
         const char* caption;
-        unsigned state;
+        std::uint8_t state;
         void (TfFerrovane::*click)();
     };
     static constexpr Entry kMenu[] = {
