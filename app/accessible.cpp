@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -154,8 +155,12 @@ QAccessibleInterface* listInterface(const QString& className, QObject* object) {
 // the key that chose the item, Orca takes that window's focused control for
 // its focus unsaid and passes over the control's own focus event: the box a
 // window opens on goes unheard. So while a screen reader listens, the key
-// that chooses an item reaches the menu a tenth of a second later: Orca asks
-// about a key within a millisecond or so, and is told of the old window.
+// that chooses such an item reaches the menu a tenth of a second later: Orca
+// asks about a key within a millisecond or so, and is told of the old window.
+// Other items are chosen at once: held, the heading that a new calculation
+// says went unheard by Orca 43.
+constexpr char kOpensWindow[] = "ferrovaneOpensWindow";
+
 class MenuFollower : public QObject {
 public:
     using QObject::QObject;
@@ -180,7 +185,7 @@ private:
     bool holdsBack(QMenu* menu, const QKeyEvent* key) {
         const bool chooses = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
         QAction* item = menu->activeAction();
-        if (key == passing_ || !chooses || !item || item->menu() || !QAccessible::isActive())
+        if (key == passing_ || !chooses || !item || !item->property(kOpensWindow).toBool() || !QAccessible::isActive())
             return false;
         std::shared_ptr<QKeyEvent> held(key->clone());
         QTimer::singleShot(kHeldMs, menu, [this, menu, item = QPointer<QAction>(item), held] {
@@ -222,6 +227,10 @@ void followMenus(QWidget* window) {
         menu->setAccessibleName(menu->title());
         menu->installEventFilter(follower);
     }
+}
+
+void opensWindow(QAction* item) {
+    item->setProperty(kOpensWindow, true);
 }
 
 void nameLists() {
