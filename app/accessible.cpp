@@ -2,6 +2,7 @@
 
 #include "app/announce.h"
 #include "app/rows.h"
+#include "app/visible_state.h"
 #include "app/widget_state.h"
 
 #include <QAbstractItemView>
@@ -157,8 +158,9 @@ QAccessibleInterface* listInterface(const QString& className, QObject* object) {
 // window opens on goes unheard. So while a screen reader listens, the key
 // that chooses such an item reaches the menu a tenth of a second later: Orca
 // asks about a key within a millisecond or so, and is told of the old window.
-// Other items are chosen at once: held, the heading that a new calculation
-// says went unheard by Orca 43.
+// The window's control that the closing menu then gives the focus back to
+// for a moment is not told. Other items are chosen at once: held, the
+// heading that a new calculation says went unheard by Orca 43.
 constexpr char kOpensWindow[] = "ferrovaneOpensWindow";
 
 class MenuFollower : public QObject {
@@ -192,6 +194,7 @@ private:
             if (!menu->isVisible() || menu->activeAction() != item)
                 return;
             passing_ = held.get();
+            visible_state::passOverFocusIn(static_cast<QWidget*>(parent()));
             QCoreApplication::sendEvent(menu, held.get());
             passing_ = nullptr;
         });

@@ -143,11 +143,15 @@ def charge_discharge_worked_example(s):
 AT_ONCE = 1.0
 
 
-def heard_at_once(s, keys, focus):
+def heard_at_once(s, keys, focus, not_before=None):
     """Presses the keys once Orca is quiet; Orca says the focused box within
-    AT_ONCE of them."""
+    AT_ONCE of them, and nothing with not_before in it before that."""
     s.settle(s.mark(), quiet=0.5)
-    s.press(*keys, hear=focus, timeout=AT_ONCE)
+    since = s.press(*keys, hear=focus, timeout=AT_ONCE)
+    said = s.said(since)
+    first = next(i for i, utterance in enumerate(said) if focus in utterance)
+    if not_before:
+        expect([utterance for utterance in said[:first] if not_before in utterance], [], "heard before " + focus)
 
 
 @path
@@ -165,7 +169,8 @@ def focus_heard_at_once_as_windows_close_and_open(s):
                                        (4, "Capacitor charge/discharge", "Voltage V")):
             s.press("F10", hear="Calculation")
             s.press(*["Down"] * downs, hear=item)
-            heard_at_once(s, ["Return"], first_box)
+            # The main window's box is not said on the way.
+            heard_at_once(s, ["Return"], first_box, not_before="Area of the plates (A)")
             heard_at_once(s, ["alt+F4"], "Area of the plates (A)")
 
 
