@@ -97,7 +97,7 @@ def utterances(log):
         else:
             entries.append(TIME.sub("", line, count=1) if TIME.match(line) else line)
     said = []
-    before = []
+    before = None
     for number, entry in enumerate(entries, 1):
         if entry.startswith(SPOKEN):
             text = _spoken_text(entry)
@@ -107,11 +107,10 @@ def utterances(log):
                 if number == len(entries):
                     break
                 text = entry[len(SPOKEN):entry.rindex("'")]
-            key = bool(before) and before[-1] == KEY_EVENT
-            said.append(Utterance(comparable(text), key))
-            before = []
+            said.append(Utterance(comparable(text), before == KEY_EVENT))
+            before = None
         elif not entry.startswith(VOICE_CHOSEN):
-            before.append(entry)
+            before = entry
     # A key's echo may come between the two parts.
     joined = []
     opening = None

@@ -34,7 +34,7 @@ def typed_boxes(s, values):
 def parallel_plates_example(s):
     """1 m², 1 mm, κ 1 and 10 V, from the area box to "Calculate"."""
     typed_boxes(s, [("1", "Plates distance (d)"), ("1", "Dielectric constant (κ)"), ("1", "Capacitor voltage (V)"),
-                    ("10", "Calculate push button")])
+                    ("10", "Calculate button")])
 
 
 def calculate(s, results):
@@ -64,7 +64,7 @@ def review_lines(s):
 @path
 def main_window_worked_examples(s):
     # Refused: only the box is heard, and the focus is back in the area box after OK.
-    refused = s.press("Tab", "Tab", "Tab", "Tab", hear="Calculate push button")
+    refused = s.press("Tab", "Tab", "Tab", "Tab", hear="Calculate button")
     s.press("space", hear="Invalid plates area: Must be greater than 0!")
     s.press("Return", hear="Area of the plates (A)")
     heard = [said for said in s.said(refused) if said.startswith("notification") or "Capacitance (C)" in said]
@@ -79,14 +79,14 @@ def main_window_worked_examples(s):
     s.press("Down", "Down", hear="Capacitance (given dielectric)")
     s.press("Return", hear=s.announcement("Capacitance for capacitor with given dielectric."))
     s.press("shift+Tab", "shift+Tab", "shift+Tab", hear="Area of the plates (A)")
-    typed_boxes(s, [("1", "Plates distance (d)"), ("1", "Capacitor voltage (V)"), ("10", "Calculate push button")])
+    typed_boxes(s, [("1", "Plates distance (d)"), ("1", "Capacitor voltage (V)"), ("10", "Calculate button")])
     s.press("Tab", hear=" Natural materials")
     # The category button opens the material list, heard by its name (Orca 43
     # goes on with its number of items, 48 not); the pick is heard.
     s.press("F4", hear="Dielectric material combo box")
     s.press("Down", hear="Air")
     s.press("Return", hear=s.announcement("Air, Dielectric constant (κ) 1.00059"))
-    s.press("shift+Tab", hear="Calculate push button")
+    s.press("shift+Tab", hear="Calculate button")
     calculate(s, "Capacitance (C) 8.855 nF, Charge plate 1 (Q₁) 88.552 nC, Charge plate 2 (Q₂) -88.552 nC, "
               "Capacitor energy (W) 4.428E-4 mJ, Electric field (E) 1.000E+4 V/m")
 
@@ -117,11 +117,11 @@ def series_parallel_worked_example(s):
     s.type("2")
     s.press("Tab", "Tab", hear="Capacitance C₂")
     s.type("3")
-    s.press("Tab", "Tab", hear="Calculate push button")
+    s.press("Tab", "Tab", hear="Calculate button")
     calculate(s, "Total capacitance C 5.000 µF")
     s.press("Tab", hear=" Capacitors in parallel")
     s.press("Right", hear=" Capacitors in series")
-    s.press("shift+Tab", hear="Calculate push button")
+    s.press("shift+Tab", hear="Calculate button")
     calculate(s, "Total capacitance C 1.200 µF")
 
 
@@ -130,7 +130,7 @@ def charge_discharge_worked_example(s):
     s.press("F10", hear="Calculation")
     s.press("Down", "Down", "Down", "Down", hear="Capacitor charge/discharge")
     s.press("Return", hear="Voltage V")
-    typed_boxes(s, [("12", "Resistance R"), ("1000", "Capacitance C"), ("100", "Time"), ("t", "Calculate push button")])
+    typed_boxes(s, [("12", "Resistance R"), ("1000", "Capacitance C"), ("100", "Time"), ("t", "Calculate button")])
     calculate(s, "Max. voltage (V₀) 12.000 V, Max. current (I₀) 12.000 mA, Time constant (τ) 100.000 ms, Charging time "
               "500.000 ms, Voltage at the time 7.585 V, Current at the time 4.415 mA")
     # Another choice moves the focus to the first box, where the new choice is heard.

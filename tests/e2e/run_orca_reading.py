@@ -93,7 +93,7 @@ def help_text_line_by_line(s):
         raise AssertionError("Up from the end read %r" % above)
 
     # "Close" is the only tab stop; an arrow brings the focus back into the text.
-    s.press("Tab", hear="Close push button")
+    s.press("Tab", hear="Close button")
     expect([(said, said.key) for said in s.speech.wait_for_silence(s.press("Tab"))], [("tab", True)], "Tab on Close")
     s.press("Up", hear="Ferrovane help. read only text")
 
@@ -186,7 +186,7 @@ def no_unselected_text_on_tab(s):
     # Tab selects the dielectric constant's "1"; leaving it drops the selection unheard.
     s.press("Tab", "Tab", hear="Dielectric constant (κ)")
     since = s.press("Tab", hear="Capacitor voltage (V)")
-    s.press("Tab", hear="Calculate push button")
+    s.press("Tab", hear="Calculate button")
     heard = [said for said in s.speech.wait_for_silence(since) if "unselected" in said]
     expect(heard, [], "a selection heard dropped on Tab")
 
