@@ -158,7 +158,7 @@ def heard_at_once(s, keys, focus, not_before=None):
 def focus_heard_at_once_as_windows_close_and_open(s):
     # The "Invalid data" box closes: the box it named is said, each time.
     for _ in range(2):
-        s.press("Tab", "Tab", "Tab", "Tab", hear="Calculate push button")
+        s.press("Tab", "Tab", "Tab", "Tab", hear="Calculate button")
         s.press("space", hear="Invalid plates area: Must be greater than 0!")
         heard_at_once(s, ["Return"], "Area of the plates (A)")
     # A window opens from the menu on its first box, and the main window's
