@@ -2,13 +2,16 @@
 
 #include "app/announce.h"
 #include "app/rows.h"
+#include "app/visible_state.h"
 #include "app/widget_state.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +20,9 @@
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTimer>
 
+#include <memory>
 #include <utility>
 
 namespace accessible {
@@ -145,6 +150,19 @@ QAccessibleInterface* listInterface(const QString& className, QObject* object) {
 // with an item chosen is said by its title: a screen reader names no menu
 // it finds an item in, and passes over a focus on the title that another
 // focus follows at once.
+//
+// Orca 48 reads the keys from the display itself, beside the program. When
+// the window that an item opens has taken the focus before Orca has handled
+// the key that chose the item, Orca takes that window's focused control for
+// its focus unsaid and passes over the control's own focus event: the box a
+// window opens on goes unheard. So while a screen reader listens, the key
+// that chooses such an item reaches the menu a tenth of a second later: Orca
+// asks about a key within a millisecond or so, and is told of the old window.
+// The window's control that the closing menu then gives the focus back to
+// for a moment is not told. Other items are chosen at once: held, the
+// heading that a new calculation says went unheard by Orca 43.
+constexpr char kOpensWindow[] = "ferrovaneOpensWindow";
+
 class MenuFollower : public QObject {
 public:
     using QObject::QObject;
@@ -152,6 +170,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* menu = qobject_cast<QMenu*>(watched);
+        if (menu && event->type() == QEvent::KeyPress && holdsBack(menu, static_cast<QKeyEvent*>(event)))
+            return true;
         if (menu && event->type() == QEvent::Show)
             opened_ = menu;
         if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && !pending_ && menu) {
@@ -162,6 +182,25 @@ protected:
     }
 
 private:
+    static constexpr int kHeldMs = 100;
+
+    bool holdsBack(QMenu* menu, const QKeyEvent* key) {
+        const bool chooses = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
+        QAction* item = menu->activeAction();
+        if (key == passing_ || !chooses || !item || !item->property(kOpensWindow).toBool() || !QAccessible::isActive())
+            return false;
+        std::shared_ptr<QKeyEvent> held(key->clone());
+        QTimer::singleShot(kHeldMs, menu, [this, menu, item = QPointer<QAction>(item), held] {
+            if (!menu->isVisible() || menu->activeAction() != item)
+                return;
+            passing_ = held.get();
+            visible_state::passOverFocusIn(static_cast<QWidget*>(parent()));
+            QCoreApplication::sendEvent(menu, held.get());
+            passing_ = nullptr;
+        });
+        return true;
+    }
+
     void focusChosenItem() {
         pending_ = false;
         const QMenu* opened = std::exchange(opened_, nullptr);
@@ -177,6 +216,7 @@ private:
     }
 
     bool pending_ = false;
+    const QKeyEvent* passing_ = nullptr;
     QPointer<QMenu> opened_;
 };
 
@@ -190,6 +230,10 @@ void followMenus(QWidget* window) {
         menu->setAccessibleName(menu->title());
         menu->installEventFilter(follower);
     }
+}
+
+void opensWindow(QAction* item) {
+    item->setProperty(kOpensWindow, true);
 }
 
 void nameLists() {

@@ -1,5 +1,6 @@
 #pragma once
 
+class QAction;
 class QLabel;
 class QWidget;
 
@@ -23,6 +24,10 @@ void describeWindowBy(QLabel* heading);
 // menu bar that the arrow keys open or come back to, and the title of a
 // menu of the bar opened with an item chosen.
 void followMenus(QWidget* window);
+
+// Marks a menu item that opens a window: while a screen reader listens, the
+// key that chooses it reaches its menu a moment later (see accessible.cpp).
+void opensWindow(QAction* item);
 
 // Tells screen readers that a label's caption changed: a heading describes
 // its window anew, and a row's caption renames the lists that show its unit.

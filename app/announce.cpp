@@ -8,14 +8,26 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <QtGlobal>
 
 #include <vector>
 
 namespace announce {
 namespace {
 
-// What Orca speaks when it is shown: a notification, by its name. It takes
-// no room and no focus and draws nothing, and stays out of layouts.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+
+// Qt's own announcement, which screen readers say as the text alone.
+void speak(QWidget* window, const QString& text) {
+    QAccessibleAnnouncementEvent announcement(window, text);
+    QAccessible::updateAccessibility(&announcement);
+}
+
+#else
+
+// Qt has no announcement before 6.8. What Orca speaks when it is shown is a
+// notification, by its name: this one takes no room and no focus and draws
+// nothing, and stays out of layouts.
 class Notice : public QWidget {
 public:
     explicit Notice(QWidget* window) : QWidget(window) {
@@ -33,6 +45,15 @@ QAccessibleInterface* noticeInterface(const QString& className, QObject* object)
     return new QAccessibleWidget(static_cast<Notice*>(object), QAccessible::Notification);
 }
 
+// The program's first window, which the others are children of. A dialog's
+// own notification would be heard after the dialog's name and heading each
+// time.
+QWidget* programWindow(QWidget* window) {
+    while (window->parentWidget())
+        window = window->parentWidget()->window();
+    return window;
+}
+
 // Created when first needed, not with the windows.
 Notice* noticeOf(QWidget* window) {
     static QPointer<Notice> notice;
@@ -43,18 +64,18 @@ Notice* noticeOf(QWidget* window) {
         return true;
     }();
     Q_UNUSED(installed);
-    notice = new Notice(window);
+    notice = new Notice(programWindow(window));
     return notice;
 }
 
-// The program's first window, which the others are children of. A dialog's
-// own notification would be heard after the dialog's name and heading each
-// time.
-QWidget* programWindow(QWidget* window) {
-    while (window->parentWidget())
-        window = window->parentWidget()->window();
-    return window;
+void speak(QWidget* window, const QString& text) {
+    Notice* notice = noticeOf(window);
+    notice->hide();
+    notice->setAccessibleName(text);
+    notice->show();
 }
+
+#endif
 
 struct Pending {
     QPointer<QWidget> window;
@@ -71,14 +92,10 @@ void sayPending() {
     for (const Pending& each : said)
         if (each.window && each.window->isVisible()) {
             texts.append(each.text);
-            heardIn = programWindow(each.window);
+            heardIn = each.window;
         }
-    if (!heardIn)
-        return;
-    Notice* notice = noticeOf(heardIn);
-    notice->hide();
-    notice->setAccessibleName(texts.join(QStringLiteral(", ")));
-    notice->show();
+    if (heardIn)
+        speak(heardIn, texts.join(QStringLiteral(", ")));
 }
 
 }  // namespace

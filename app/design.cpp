@@ -1,6 +1,7 @@
 #include "app/design.h"
 
 #include "app/accessible.h"
+#include "app/bridge_warnings.h"
 #include "app/edit_style.h"
 #include "app/first_show.h"
 #include "app/keyboard.h"
@@ -441,6 +442,7 @@ void finish(QWidget* window, const Frame& frame, std::span<QWidget* const> contr
     modal::bringsBackItsModalWindow(window);
     accessible::followMenus(window);
     visible_state::follow();
+    bridge_warnings::quieten();
 }
 
 }  // namespace

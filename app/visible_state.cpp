@@ -6,7 +6,10 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QMetaObject>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 namespace visible_state {
 namespace {
@@ -35,6 +38,14 @@ void tellVisible(QAccessibleInterface* control, bool visible) {
 
 void update(QAccessibleEvent* event);
 
+QPointer<QWidget> passedOver;
+
+bool isPassedOver(const QAccessibleEvent* event) {
+    const QObject* object = event->object();
+    return passedOver && event->type() == QAccessible::Focus && object && object->isWidgetType() &&
+           static_cast<const QWidget*>(object)->window() == passedOver;
+}
+
 // Qt's bridge hears every event first, as it would without this handler.
 void passOn(QAccessibleEvent* event) {
     QAccessible::installUpdateHandler(nullptr);
@@ -43,6 +54,8 @@ void passOn(QAccessibleEvent* event) {
 }
 
 void update(QAccessibleEvent* event) {
+    if (isPassedOver(event))
+        return;
     passOn(event);
     if (event->type() == QAccessible::ObjectShow || event->type() == QAccessible::ObjectHide)
         if (QAccessibleInterface* control = event->accessibleInterface())
@@ -53,6 +66,11 @@ void update(QAccessibleEvent* event) {
 
 void follow() {
     QAccessible::installUpdateHandler(update);
+}
+
+void passOverFocusIn(QWidget* window) {
+    passedOver = window;
+    QMetaObject::invokeMethod(window, [] { passedOver = nullptr; }, Qt::QueuedConnection);
 }
 
 }  // namespace visible_state

@@ -138,5 +138,41 @@ def charge_discharge_worked_example(s):
     s.press("Right", hear=s.announcement("Discharge selected"))
 
 
+# How soon Orca must say the box that has the focus once a window closes or
+# opens: a user who hears nothing for longer takes the key for lost.
+AT_ONCE = 1.0
+
+
+def heard_at_once(s, keys, focus, not_before=None):
+    """Presses the keys once Orca is quiet; Orca says the focused box within
+    AT_ONCE of them, and nothing with not_before in it before that."""
+    s.settle(s.mark(), quiet=0.5)
+    since = s.press(*keys, hear=focus, timeout=AT_ONCE)
+    said = s.said(since)
+    first = next(i for i, utterance in enumerate(said) if focus in utterance)
+    if not_before:
+        expect([utterance for utterance in said[:first] if not_before in utterance], [], "heard before " + focus)
+
+
+@path
+def focus_heard_at_once_as_windows_close_and_open(s):
+    # The "Invalid data" box closes: the box it named is said, each time.
+    for _ in range(2):
+        s.press("Tab", "Tab", "Tab", "Tab", hear="Calculate button")
+        s.press("space", hear="Invalid plates area: Must be greater than 0!")
+        heard_at_once(s, ["Return"], "Area of the plates (A)")
+    # A window opens from the menu on its first box, and the main window's
+    # box is the focus again once it closes; the first opening of each
+    # window, and those after.
+    for _ in range(2):
+        for downs, item, first_box in ((3, "Capacitors in series/parallel", "Capacitance C₁"),
+                                       (4, "Capacitor charge/discharge", "Voltage V")):
+            s.press("F10", hear="Calculation")
+            s.press(*["Down"] * downs, hear=item)
+            # The main window's box is not said on the way.
+            heard_at_once(s, ["Return"], first_box, not_before="Area of the plates (A)")
+            heard_at_once(s, ["alt+F4"], "Area of the plates (A)")
+
+
 if __name__ == "__main__":
     sys.exit(run_paths(PATHS, sys.argv))

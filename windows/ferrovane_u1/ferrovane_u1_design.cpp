@@ -1,5 +1,6 @@
 #include "windows/ferrovane_u1/ferrovane_u1.h"
 
+#include "app/accessible.h"
 #include "app/design.h"
 #include "app/handlers.h"
 #include "app/keyboard.h"
@@ -216,7 +217,7 @@ void TfFerrovane::buildDesign() {
 // a mnemonic.
 void TfFerrovane::buildMenu() {
     using Item = std::variant<QMenu * TfFerrovane::*, QAction * TfFerrovane::*>;
-    enum : std::uint8_t { Checkable = 1, Checked = 2 };
+    enum : std::uint8_t { Checkable = 1, Checked = 2, OpensWindow = 4 };
     struct Entry {
         Item item;
         QMenu* TfFerrovane::* parent;
@@ -231,9 +232,9 @@ void TfFerrovane::buildMenu() {
          &TfFerrovane::mCalcCapacitance1Click},
         {&TfFerrovane::mCalcCapacitance2, &TfFerrovane::mCalc, "mCalcCapacitance2", "Capacitance (given dielectric)", 0,
          &TfFerrovane::mCalcCapacitance2Click},
-        {&TfFerrovane::mCalcCircuits, &TfFerrovane::mCalc, "mCalcCircuits", "Capacitors in series/parallel", 0,
-         &TfFerrovane::mCalcCircuitsClick},
-        {&TfFerrovane::mCalcCharge, &TfFerrovane::mCalc, "mCalcCharge", "Capacitor charge/discharge", 0,
+        {&TfFerrovane::mCalcCircuits, &TfFerrovane::mCalc, "mCalcCircuits", "Capacitors in series/parallel",
+         OpensWindow, &TfFerrovane::mCalcCircuitsClick},
+        {&TfFerrovane::mCalcCharge, &TfFerrovane::mCalc, "mCalcCharge", "Capacitor charge/discharge", OpensWindow,
          &TfFerrovane::mCalcChargeClick},
         {&TfFerrovane::mCalcExit, &TfFerrovane::mCalc, "mCalcExit", "Exit", 0, &TfFerrovane::mCalcExitClick},
         {&TfFerrovane::mOptions, nullptr, "mOptions", "Options", 0, nullptr},
@@ -243,7 +244,7 @@ void TfFerrovane::buildMenu() {
         {&TfFerrovane::mOptionsInputQ, &TfFerrovane::mOptionsInput, "mOptionsInputQ", "User input of charge", Checkable,
          &TfFerrovane::mOptionsInputQClick},
         {&TfFerrovane::mHelp, nullptr, "mHelp", "Help", 0, nullptr},
-        {&TfFerrovane::mHelpHelp, &TfFerrovane::mHelp, "mHelpHelp", "Help", 0, &TfFerrovane::mHelpHelpClick},
+        {&TfFerrovane::mHelpHelp, &TfFerrovane::mHelp, "mHelpHelp", "Help", OpensWindow, &TfFerrovane::mHelpHelpClick},
         {&TfFerrovane::mHelpAbout, &TfFerrovane::mHelp, "mHelpAbout", "About", 0, &TfFerrovane::mHelpAboutClick},
     };
 
@@ -268,6 +269,8 @@ void TfFerrovane::buildMenu() {
         action->setObjectName(QString::fromUtf8(entry.name));
         action->setCheckable(entry.state & Checkable);
         action->setChecked(entry.state & Checked);
+        if (entry.state & OpensWindow)
+            accessible::opensWindow(action);
         (this->*entry.parent)->addAction(action);
         this->*std::get<QAction * TfFerrovane::*>(entry.item) = action;
         const auto click = entry.click;
