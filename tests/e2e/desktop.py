@@ -189,4 +189,10 @@ class Desktop:
         # rather than letting Qt take another.
         env.update({"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_QPA_PLATFORM": "wayland" if self.wayland else "xcb"})
         env.update(extra_env or {})
-        return self._spawn([binary], env=env, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        # What the program writes goes to a file, never to a pipe that no one
+        # reads: a full pipe would stop the program at its next line of output,
+        # and a screen reader waiting for its answers with it.
+        with tempfile.NamedTemporaryFile(prefix="program-", suffix=".out", dir=self.runtime, delete=False) as out:
+            process = self._spawn([binary], env=env, cwd=cwd, stdout=out, stderr=subprocess.STDOUT)
+        process.output = lambda: open(out.name, encoding="utf-8", errors="replace").read()
+        return process

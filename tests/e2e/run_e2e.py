@@ -68,7 +68,7 @@ class Session:
             if self.process.poll() is None:
                 raise
             raise NotStarted("the program ended with exit code %d before it was seen:\n%s" % (
-                self.process.returncode, self.process.stdout.read().decode(errors="replace")[-2000:]))
+                self.process.returncode, self.process.output()[-2000:]))
         self.main = driver.window(self.app, "frame")
         if not desktop.wayland:
             driver.activate("Ferrovane", desktop.env | os.environ)
