@@ -167,7 +167,7 @@ private:
         const QMenu* opened = std::exchange(opened_, nullptr);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QAction* item = menu ? menu->activeAction() : nullptr;
-        if (!item || !QAccessible::isActive())
+        if (!item || !announce::heard())
             return;
         QAccessibleEvent focus(menu, QAccessible::Focus);
         focus.setChild(static_cast<int>(menu->actions().indexOf(item)));

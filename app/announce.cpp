@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace announce {
@@ -62,19 +64,26 @@ struct Pending {
 };
 
 std::vector<Pending> pending;
+std::function<void(const std::vector<Said>&)> hearer;
 
 void sayPending() {
     const std::vector<Pending> said = std::move(pending);
     pending.clear();
     QStringList texts;
     QWidget* heardIn = nullptr;
+    std::vector<Said> kept;
     for (const Pending& each : said)
         if (each.window && each.window->isVisible()) {
             texts.append(each.text);
             heardIn = programWindow(each.window);
+            kept.push_back({each.window, each.text});
         }
     if (!heardIn)
         return;
+    if (hearer) {
+        hearer(kept);
+        return;
+    }
     Notice* notice = noticeOf(heardIn);
     notice->hide();
     notice->setAccessibleName(texts.join(QStringLiteral(", ")));
@@ -84,11 +93,19 @@ void sayPending() {
 }  // namespace
 
 void say(QWidget* window, const QString& text) {
-    if (!QAccessible::isActive() || text.isEmpty())
+    if (!heard() || text.isEmpty())
         return;
     if (pending.empty())
         QMetaObject::invokeMethod(qApp, sayPending, Qt::QueuedConnection);
     pending.push_back({window, text});
+}
+
+void hearInstead(std::function<void(const std::vector<Said>&)> instead) {
+    hearer = std::move(instead);
+}
+
+bool heard() {
+    return hearer || QAccessible::isActive();
 }
 
 }  // namespace announce

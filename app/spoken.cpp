@@ -3,7 +3,6 @@
 #include "app/announce.h"
 #include "app/rows.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMetaObject>
@@ -75,14 +74,14 @@ void sayLater() {
 }  // namespace
 
 void resultWritten(const QLineEdit* box) {
-    if (!QAccessible::isActive() || wasWritten(box))
+    if (!announce::heard() || wasWritten(box))
         return;
     written.emplace_back(box);
     sayLater();
 }
 
 void selected(const QRadioButton* button) {
-    if (!QAccessible::isActive() || !button->isChecked())
+    if (!announce::heard() || !button->isChecked())
         return;
     chosen = button;
     sayLater();
