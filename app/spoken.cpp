@@ -1,6 +1,7 @@
 #include "app/spoken.h"
 
 #include "app/announce.h"
+#include "app/result_view.h"
 #include "app/rows.h"
 
 #include <QApplication>
@@ -89,7 +90,7 @@ void selected(const QRadioButton* button) {
 
 QString heard(const QLineEdit* box) {
     const QString caption = rows::captionOf(box);
-    const QString value = box->accessibleDescription();
+    const QString value = result_view::valueOf(box);
     return caption.isEmpty() ? value : caption + u' ' + value;
 }
 

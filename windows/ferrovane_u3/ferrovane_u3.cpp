@@ -163,8 +163,8 @@ TfDC::TfDC(QWidget* mainWindow) : QDialog(mainWindow) {
     for (QRadioButton* choice : {rbCharge, rbDischarge})
         choice->installEventFilter(this);
     edT->installEventFilter(this);
-    // The time box's description is its value with its unit; the key that
-    // stands in for this button is told with the button.
+    // The time box is described by its unit; the key that stands in for this
+    // button is told with the button.
     btTau->setAccessibleDescription(QStringLiteral("The t key in the time box does the same"));
 
     connect(btCalc, &QPushButton::clicked, this, handlers::handler([this] { btCalcClick(); }));
