@@ -72,10 +72,12 @@ public:
     void doAction(const QString& action) override {
         if (!isOpening(action))
             return;
-        if (list()->view()->isVisible())
+        if (list()->view()->isVisible()) {
             list()->hidePopup();
-        else
+        } else {
             list()->showPopup();
+            listOpened(list());
+        }
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
@@ -299,6 +301,23 @@ void nameLists() {
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+void listOpened(QComboBox* list) {
+    // Qt makes the list's current item current before its pop-up has the
+    // focus, and tells screen readers of the item only when it changes:
+    // they hear a list that opens without the item it is on.
+    QMetaObject::invokeMethod(
+        list,
+        [list] {
+            QAbstractItemView* items = list->view();
+            if (!announce::heard() || !items->isVisible() || !items->currentIndex().isValid())
+                return;
+            QAccessibleEvent focus(items, QAccessible::Focus);
+            focus.setChild(items->currentIndex().row());
+            QAccessible::updateAccessibility(&focus);
+        },
+        Qt::QueuedConnection);
 }
 
 void describeWindowBy(QLabel* heading) {

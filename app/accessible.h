@@ -1,5 +1,6 @@
 #pragma once
 
+class QComboBox;
 class QLabel;
 class QWidget;
 
@@ -15,6 +16,9 @@ namespace accessible {
 // Takes effect for every list, and for every edit box, which screen readers
 // read whole; safe to call again.
 void nameLists();
+
+// The list's pop-up was opened: screen readers hear the item it is on.
+void listOpened(QComboBox* list);
 
 // Describes the heading's window by the heading's caption, again whenever
 // that changes through captionChanged.

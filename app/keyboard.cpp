@@ -1,5 +1,6 @@
 #include "app/keyboard.h"
 
+#include "app/accessible.h"
 #include "app/rows.h"
 #include "app/widget_state.h"
 
@@ -84,6 +85,7 @@ protected:
             if (!list || !list->isVisible() || !list->isEnabled())
                 return false;
             list->showPopup();
+            accessible::listOpened(list);
             return true;
         }
         if (key->key() == Qt::Key_F10 && modifiersOf(key) == Qt::NoModifier)
