@@ -159,6 +159,11 @@ TfDC::TfDC(QWidget* mainWindow) : QDialog(mainWindow) {
     edT->setAccessibleName(QStringLiteral("Time"));
     edV->setAccessibleName(QStringLiteral("Voltage at the time"));
     edI->setAccessibleName(QStringLiteral("Current at the time"));
+    // The caption over the time's row labels no box, each being named on
+    // its own; labelling the window keeps screen readers from reading it,
+    // a label of nothing in particular, as the window opens, before the
+    // heading.
+    Label1->setBuddy(this);
 
     for (QRadioButton* choice : {rbCharge, rbDischarge})
         choice->installEventFilter(this);
