@@ -1,0 +1,120 @@
+"""What Orca says as a blind user moves about: each box's value whole and
+once, a list that opens on its item, the last results again on request, and
+no speech that tells of no change. Real key presses alone, a fresh Orca for
+each path, as run_orca.py does. Usage:
+run_orca_heard.py PROGRAM DATA_FOLDER [PATH ...]
+"""
+import os
+import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from orca_desktop import expect, run_paths  # noqa: E402
+
+PATHS = []
+
+PLATES_RESULTS = ("notification Capacitance (C) 8.850 nF, Charge plate 1 (Q₁) 88.500 nC, Charge plate 2 (Q₂) "
+                  "-88.500 nC, Capacitor energy (W) 4.425E-4 mJ, Electric field (E) 1.000E+4 V/m")
+
+
+def path(function):
+    PATHS.append(function)
+    return function
+
+
+def spoken(said):
+    """What Orca said, its echoes of the keys left out."""
+    return [line for line in said if line.strip() and not line.endswith(" ")]
+
+
+def menu_item(s, downs, item, hear):
+    s.press("F10", hear="Calculation")
+    s.press(*(["Down"] * downs), hear=item)
+    return s.press("Return", hear=hear)
+
+
+@path
+def boxes_say_their_value_whole_once(s):
+    # A box Tab comes back to, its text selected: the caption, the value and
+    # its unit, each once; "1" once was heard as "selected." alone.
+    for value, box, unit, back in (("8.673", "Area of the plates (A)", "m²", "shift+Tab"),
+                                   ("1", "Dielectric constant (κ)", None, "shift+Tab")):
+        if box.startswith("Dielectric"):
+            s.press("Tab", "Tab", "Tab", hear="Capacitor voltage (V)")
+        else:
+            s.type(value)
+            s.press("Tab", hear="Plates distance (d)")
+        s.settle(s.mark())
+        since = s.press(back, hear=box)
+        heard = spoken(s.settle(since))
+        wanted = [box + " text.", value + " selected."] + ([unit + "."] if unit else [])
+        expect(heard, wanted, "heard as the focus came back to %r" % box)
+
+
+@path
+def lists_open_on_their_item(s):
+    # Opening says the item the list is on, as moving to it does.
+    since = s.press("F4", hear="List with 3 items")
+    s.wait_for(lambda said: said.rstrip(".") == "m²", since)
+    s.press("Escape", hear="Area of the plates (A)")
+    menu_item(s, 4, "Capacitor charge/discharge", "Voltage V")
+    s.press("Tab", hear="Resistance R")
+    since = s.press("alt+Down", hear="List with 3 items")
+    s.wait_for(lambda said: said.rstrip(".") == "Ω", since)
+
+
+@path
+def results_said_again_on_f2(s):
+    # Nothing before there are results.
+    s.settle(s.mark())
+    expect([said for said in s.settle(s.press("F2")) if said.startswith("notification")], [],
+           "F2 before any calculation")
+    for value, next_stop in (("1", "Plates distance (d)"), ("1", "Dielectric constant (κ)"),
+                             (None, "Capacitor voltage (V)"), ("10", "Calculate push button")):
+        if value:
+            s.type(value)
+        s.press("Tab", hear=next_stop)
+    s.press("space", hear=PLATES_RESULTS)
+    # From anywhere in the window, in the same words.
+    s.press("shift+Tab", hear="Capacitor voltage (V)")
+    s.settle(s.mark())
+    s.press("F2", hear=PLATES_RESULTS)
+    # Another shape empties the results: F2 says nothing of them.
+    s.press("Tab", "Tab", hear=" Parallel plate capacitor")
+    s.press("Right", hear=" Interleaved capacitor")
+    s.settle(s.mark())
+    heard = [said for said in s.settle(s.press("F2")) if "Capacitance (C)" in said]
+    expect(heard, [], "F2 after the results were emptied")
+
+    # Each window its own.
+    menu_item(s, 4, "Capacitor charge/discharge", "Voltage V")
+    for value, next_stop in (("12", "Resistance R"), ("1000", "Capacitance C"), ("100", "Time"),
+                             ("t", "Calculate push button")):
+        s.type(value)
+        s.press("Tab", hear=next_stop)
+    s.press("space", hear="notification Max. voltage (V₀) 12.000 V")
+    s.press("shift+Tab", hear="Time")
+    s.settle(s.mark())
+    s.press("F2", hear="notification Max. voltage (V₀) 12.000 V, Max. current (I₀) 12.000 mA")
+
+
+@path
+def charge_discharge_opens_with_its_heading(s):
+    since = menu_item(s, 4, "Capacitor charge/discharge", "Voltage V")
+    expect(spoken(s.settle(since))[:2], ["Ferrovane dialog Charge and discharge of a capacitor.", "Voltage V text."],
+           "heard as the charge/discharge window opened")
+
+
+@path
+def shape_says_the_boxes_it_emptied(s):
+    s.press("shift+Tab", hear=" Parallel plate capacitor")
+    for key, shape, empty in (("Right", " Interleaved capacitor", "Area of the plates (A), Plates distance (d), "
+                               "Number of plates (n), Capacitor voltage (V)"),
+                              ("Right", " Spherical capacitor", "Inner radius (r₁), Outer radius (r₂), "
+                               "Capacitor voltage (V)")):
+        since = s.press(key, hear=shape)
+        s.wait_for(lambda said, empty=empty: said.rstrip(".") == "notification Empty: " + empty, since)
+
+
+if __name__ == "__main__":
+    sys.exit(run_paths(PATHS, sys.argv))
