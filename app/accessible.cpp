@@ -229,6 +229,82 @@ QAccessibleInterface* boxInterface(const QString& className, QObject* object) {
     return new BoxInterface(box);
 }
 
+// A box's caption as Qt presents a label (static text, labelling the box),
+// but as flat review should read its row: once. Orca reviews an empty box by
+// its name, which is its caption, beside the caption itself; while the box
+// is empty the caption has no text of its own. A caption that stands over
+// its box is placed, for the review, on the box's line just before it, so
+// that caption, value and unit are read as one line.
+class CaptionInterface : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit CaptionInterface(QLabel* caption, QLineEdit* box)
+        : QAccessibleWidget(caption, QAccessible::StaticText), box_(box) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name ? heard() : QAccessibleWidget::text(kind);
+    }
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(
+        QAccessible::Relation match) const override {
+        auto related = QAccessibleWidget::relations(match);
+        if (match & QAccessible::Labelled)
+            if (QAccessibleInterface* box = QAccessible::queryAccessibleInterface(box_))
+                related.append({box, QAccessible::Labelled});
+        return related;
+    }
+
+    QString text(int start, int end) const override { return heard().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(heard().size()); }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int offset) const override {
+        const QString text = heard();
+        if (offset < 0 || offset >= text.size() || !box_)
+            return {};
+        const QFontMetrics metrics(caption()->font());
+        const QRect room = caption()->contentsRect();
+        QPoint origin = caption()->mapToGlobal(room.topLeft());
+        const QRect box(box_->mapToGlobal(QPoint(0, 0)), box_->size());
+        if (origin.y() + room.height() <= box.top())
+            origin = {box.left() - metrics.horizontalAdvance(text + u' '), box.top()};
+        return {origin + QPoint(metrics.horizontalAdvance(text.left(offset)), 0),
+                QSize(metrics.horizontalAdvance(text.at(offset)), room.height())};
+    }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+private:
+    QLabel* caption() const { return static_cast<QLabel*>(widget()); }
+    QString heard() const { return box_ && !box_->text().isEmpty() ? caption()->text() : QString(); }
+
+    QPointer<QLineEdit> box_;
+};
+
+// Asked for every label, and decided by its buddy, which a window gives its
+// captions after creating them (followCaptions).
+QAccessibleInterface* captionInterface(const QString& className, QObject* object) {
+    auto* caption = qobject_cast<QLabel*>(object);
+    auto* box = caption ? qobject_cast<QLineEdit*>(caption->buddy()) : nullptr;
+    if (className != QLatin1String("QLabel") || !box || caption->textFormat() == Qt::RichText)
+        return nullptr;
+    return new CaptionInterface(caption, box);
+}
+
 QAccessibleInterface* listInterface(const QString& className, QObject* object) {
     auto* list = qobject_cast<QComboBox*>(object);
     if (className != QLatin1String("QComboBox") || !list || list->isEditable())
@@ -298,6 +374,7 @@ void nameLists() {
     static const bool installed = [] {
         QAccessible::installFactory(listInterface);
         QAccessible::installFactory(boxInterface);
+        QAccessible::installFactory(captionInterface);
         return true;
     }();
     Q_UNUSED(installed);
@@ -318,6 +395,26 @@ void listOpened(QComboBox* list) {
             QAccessible::updateAccessibility(&focus);
         },
         Qt::QueuedConnection);
+}
+
+void followCaptions(QWidget* window) {
+    for (QLabel* caption : window->findChildren<QLabel*>()) {
+        auto* box = qobject_cast<QLineEdit*>(caption->buddy());
+        if (!box)
+            continue;
+        // Qt made the label's interface as the label was created, before it
+        // had a buddy: the next one asked for is the caption's.
+        if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(caption))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+        // Screen readers keep the name they last heard.
+        QObject::connect(box, &QLineEdit::textChanged, caption,
+                         [caption, empty = box->text().isEmpty()](const QString& text) mutable {
+                             if (std::exchange(empty, text.isEmpty()) == text.isEmpty())
+                                 return;
+                             QAccessibleEvent renamed(caption, QAccessible::NameChanged);
+                             QAccessible::updateAccessibility(&renamed);
+                         });
+    }
 }
 
 void describeWindowBy(QLabel* heading) {

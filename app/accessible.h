@@ -20,6 +20,13 @@ void nameLists();
 // The list's pop-up was opened: screen readers hear the item it is on.
 void listOpened(QComboBox* list);
 
+// Lets flat review read each row of the window once: a caption, the label
+// that is its box's buddy, is heard only beside a box that holds a value
+// (an empty box is reviewed by its name, the caption), and a caption over its
+// box is reviewed on the box's line. Once the window's captions have their
+// buddies.
+void followCaptions(QWidget* window);
+
 // Describes the heading's window by the heading's caption, again whenever
 // that changes through captionChanged.
 void describeWindowBy(QLabel* heading);

@@ -98,6 +98,52 @@ def results_said_again_on_f2(s):
     s.press("F2", hear="notification Max. voltage (V₀) 12.000 V, Max. current (I₀) 12.000 mA")
 
 
+def review_down(s, lines):
+    """Flat review's current line and the lines after it, as Orca reads them."""
+    def line(said):
+        """a line of flat review"""
+        return bool(said.strip()) and not said.endswith(" ") and not said.startswith("notification")
+
+    read = [s.wait_for(line, s.press("KP_Up"))]
+    while len(read) < lines:
+        s.settle(s.mark(), quiet=0.3)
+        read.append(s.wait_for(line, s.press("KP_Page_Up")))
+    return read
+
+
+def read_once(lines, captions):
+    heard = " ".join(lines)
+    twice = [caption for caption in captions if heard.count(caption) != 1]
+    if twice:
+        raise AssertionError("flat review read %r other than once: %r" % (twice, lines))
+
+
+@path
+def flat_review_reads_each_row_once(s):
+    # Empty boxes: each caption once, then its unit.
+    s.settle(s.mark())
+    lines = review_down(s, 4)
+    read_once(lines, ["Area of the plates (A)", "Charge plate 1 (Q₁)", "Plates distance (d)", "Charge plate 2 (Q₂)",
+                      "Capacitor voltage (V)", "Capacitor energy (W)"])
+    expect(lines[0], "Area of the plates (A) m² Charge plate 1 (Q₁) µC", "the first row read")
+
+    # The series/parallel total's caption stands over its box: one line.
+    menu_item(s, 3, "Capacitors in series/parallel", "Capacitance C₁")
+    s.type("2")
+    s.press("Tab", "Tab", hear="Capacitance C₂")
+    s.type("3")
+    s.press("Tab", "Tab", hear="Calculate push button")
+    s.press("space", hear="Total capacitance C 5.000 µF")
+    s.settle(s.mark())
+    lines = []
+    for key in ("KP_Up", "KP_Home", "KP_Home", "KP_Home"):
+        s.settle(s.mark(), quiet=0.3)
+        lines.append(s.wait_for(lambda said: bool(said.strip()) and not said.endswith(" "), s.press(key)))
+    if "Total capacitance C 5.000 µF" not in lines:
+        raise AssertionError("flat review read the total as %r" % lines)
+    read_once(lines, ["Capacitance C₃", "Capacitance C₄"])
+
+
 @path
 def charge_discharge_opens_with_its_heading(s):
     since = menu_item(s, 4, "Capacitor charge/discharge", "Voltage V")

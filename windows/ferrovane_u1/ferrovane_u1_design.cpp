@@ -1,5 +1,6 @@
 #include "windows/ferrovane_u1/ferrovane_u1.h"
 
+#include "app/accessible.h"
 #include "app/design.h"
 #include "app/handlers.h"
 #include "app/keyboard.h"
@@ -201,6 +202,7 @@ void TfFerrovane::buildDesign() {
         {laParam5, edParam5}, {laParam6, edParam6}, {laParam7, edParam7}, {laParam8, edParam8}, {laParam9, edParam9}};
     for (auto [label, box] : rows)
         label->setBuddy(box);
+    accessible::followCaptions(this);
     // The unit lists are named after their rows; the material list has none,
     // and is named as the caption beside it reads while it is shown.
     cobDielectrics->setAccessibleName(QStringLiteral("Dielectric material"));

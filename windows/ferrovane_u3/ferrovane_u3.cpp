@@ -1,5 +1,6 @@
 #include "windows/ferrovane_u3/ferrovane_u3.h"
 
+#include "app/accessible.h"
 #include "app/announce.h"
 #include "app/design.h"
 #include "app/handlers.h"
@@ -155,6 +156,7 @@ TfDC::TfDC(QWidget* mainWindow) : QDialog(mainWindow) {
                                                        {laTCharge, edTCharge}};
     for (auto [label, box] : captions)
         label->setBuddy(box);
+    accessible::followCaptions(this);
     // Boxes with no caption of their own; the time's unit list is named after it too.
     edT->setAccessibleName(QStringLiteral("Time"));
     edV->setAccessibleName(QStringLiteral("Voltage at the time"));
