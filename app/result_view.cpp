@@ -139,18 +139,12 @@ protected:
                     unheard([box, event] { box->event(event); });
                     return true;
                 case QEvent::FocusOut: {
-                    // Not while the user has gone to another window or a menu,
+                    // A result box left shows its beginning again, but not
+                    // while the user has gone to another window or a menu,
                     // perhaps to paste what they selected here.
                     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
                     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
                         break;
-                    // Qt drops the selection as the focus leaves, and a screen
-                    // reader, still in the box then, would say "Text unselected"
-                    // on every Tab out of a box whose text Tab had selected. It
-                    // is dropped here first, unheard: screen readers ask a box
-                    // for its selection anew when it gains the focus.
-                    if (box->hasSelectedText())
-                        unheard([box] { box->deselect(); });
                     if (box->isReadOnly())
                         box->setCursorPosition(0);
                     break;

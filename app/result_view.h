@@ -11,8 +11,8 @@ class QWidget;
 // edit would stop at the decimal separator. Every box tells screen readers
 // its unit as its accessible description, which they say after its text
 // ("nF"; "unit V" where the box's caption holds it). Input boxes keep their
-// editing as it is, but gain and leave the focus without telling screen
-// readers that their selection changed.
+// editing as it is, but gain the focus without telling screen readers that
+// their selection changed.
 //
 // A box follows its text, size, font and style by itself, a unit list its
 // current item and any unit control its being shown or hidden; a label has

@@ -145,6 +145,29 @@ def flat_review_reads_each_row_once(s):
 
 
 @path
+def switching_the_calculation_says_no_unselected(s):
+    # The box the menu is opened from keeps its selection, and the switch
+    # empties it.
+    for value, next_stop in (("1", "Plates distance (d)"), ("1", "Dielectric constant (κ)"),
+                             (None, "Capacitor voltage (V)"), ("10", "Calculate push button")):
+        if value:
+            s.type(value)
+        s.press("Tab", hear=next_stop)
+    s.press("space", hear=PLATES_RESULTS)
+    s.press("shift+Tab", hear="Capacitor voltage (V)")
+    since = s.mark()
+    for downs, heading in ((2, "given dielectric"), (1, "given shape")) * 2:
+        s.type("10")
+        s.press("Tab", hear="Calculate push button")
+        s.press("shift+Tab", hear="Capacitor voltage (V)")
+        s.settle(s.mark())
+        menu_item(s, downs, "Capacitance (", "notification Capacitance for capacitor with %s." % heading)
+        s.settle(s.mark())
+    heard = [said for said in s.said(since) if "unselected" in said]
+    expect(heard, [], "a selection heard dropped as the calculation switched")
+
+
+@path
 def charge_discharge_opens_with_its_heading(s):
     since = menu_item(s, 4, "Capacitor charge/discharge", "Voltage V")
     expect(spoken(s.settle(since))[:2], ["Ferrovane dialog Charge and discharge of a capacitor.", "Voltage V text."],
