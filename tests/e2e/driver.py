@@ -53,6 +53,12 @@ def states(node):
     return node.get_state_set()
 
 
+def role_of(node):
+    """The node's role by the name libatspi 2.56 gives it: 2.46 calls a
+    button a "push button", and the paths go by one name on both."""
+    return "button" if node.get_role() == Atspi.Role.PUSH_BUTTON else node.get_role_name()
+
+
 def showing(node):
     return states(node).contains(Atspi.StateType.SHOWING)
 
@@ -68,13 +74,13 @@ def application(name, timeout=WAIT):
 def window(app, role="frame", name="Ferrovane", timeout=WAIT):
     """The showing top-level window of this role and name."""
     return wait_for("%s %r" % (role, name), lambda: next(
-        (w for w in children(app) if w.get_role_name() == role and w.get_name() == name and showing(w)), None),
+        (w for w in children(app) if role_of(w) == role and w.get_name() == name and showing(w)), None),
         timeout)
 
 
 def find(root, role, name=None, nth=0, timeout=WAIT):
     def look():
-        found = [n for n in descendants(root) if n.get_role_name() == role and (name is None or n.get_name() == name)
+        found = [n for n in descendants(root) if role_of(n) == role and (name is None or n.get_name() == name)
                  and showing(n)]
         return found[nth] if len(found) > nth else None
 
@@ -87,7 +93,9 @@ def edit(root, label):
 
 
 def text(node):
-    return node.get_text(0, -1) if node.get_role_name() == "text" else node.get_name()
+    """What an edit box holds or what a drop-down list shows, by the Text
+    interface's getter, whose binding libatspi 2.56 renamed on Accessible."""
+    return Atspi.Text.get_text(node, 0, -1)
 
 
 def set_text(node, value):
@@ -119,17 +127,26 @@ __all__ = ["Atspi"]
 
 def alert(app, timeout=WAIT):
     return wait_for("a message box", lambda: next(
-        (w for w in descendants(app, 3) if w.get_role_name() in ("alert", "dialog") and showing(w)
-         and any(c.get_role_name() == "push button" for c in descendants(w, 4))), None), timeout)
+        (w for w in descendants(app, 3) if role_of(w) in ("alert", "dialog") and showing(w)
+         and any(role_of(c) == "button" for c in descendants(w, 4))), None), timeout)
 
 
 def alert_texts(box):
-    return [n.get_name() for n in descendants(box) if n.get_role_name() == "label" and n.get_name()]
+    return [n.get_name() for n in descendants(box) if role_of(n) == "label" and n.get_name()]
 
 
-def focused(root):
-    found = [n for n in descendants(root) if states(n).contains(Atspi.StateType.FOCUSED) and showing(n)]
-    return found[-1] if found else None
+def focused(root, depth=12):
+    """The deepest focused control that shows. The rows of a drop-down list
+    that is closed are left out: they keep the focused state they had while
+    it was open, and Qt 6.8 reports the current one focused and showing."""
+    found = None
+    for child in children(root):
+        child_states = states(child)
+        if child_states.contains(Atspi.StateType.FOCUSED) and child_states.contains(Atspi.StateType.SHOWING):
+            found = child
+        if depth > 1 and not (role_of(child) == "combo box" and not child_states.contains(Atspi.StateType.EXPANDED)):
+            found = focused(child, depth - 1) or found
+    return found
 
 
 def activate(x_window_name, display_env):

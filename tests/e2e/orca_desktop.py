@@ -7,6 +7,7 @@ a fresh Orca whose debug log is what was spoken, and the real program. Keys
 reach the program as real key presses (xdotool). Every process is ended by
 its PID; other Orcas on the machine are left alone.
 """
+import ast
 import os
 import re
 import shutil
@@ -31,13 +32,114 @@ LAUNCHER_CHANGES = [
     ("    if otherOrcas():\n        print(messages.CLI_OTHER_ORCAS_ERROR)\n        return 1\n", ""),
 ]
 
-# One utterance in the debug log: "SPEECH OUTPUT: 'text'" with the text
-# quoted as Python writes a string, which may span lines.
-UTTERANCE = re.compile(r"SPEECH OUTPUT: '((?:[^'\\]|\\.)*)'", re.S)
+# An entry of Orca's debug log begins with the time it was written; the
+# lines an entry goes on over begin with as many spaces as that takes.
+TIME = re.compile(r"\d\d:\d\d:\d\d\.\d{6} - ")
+GOES_ON = " " * 18
+# An utterance is written as SPEECH OUTPUT: 'text', unescaped, so the text
+# may hold quotes; what follows the closing quote is the voice, as a Python
+# dict or a list of them, sometimes after a voice's name.
+SPOKEN = "SPEECH OUTPUT: '"
+VOICE = re.compile(r"(?: voice=\w+)? ?([\[{].*)?\s*", re.S)
+# A key's echo is spoken right after Orca says it presents a keyboard event;
+# the line between names the voice.
+KEY_EVENT = "DEFAULT: Presenting keyboard event"
+VOICE_CHOSEN = "SPEECH GENERATOR:"
+# Orca 48 says these apart from the text that follows them, where Orca 43
+# says them in one utterance with it.
+INTRODUCES = re.compile(r"notification|.* dialog")
+
+
+class Utterance(str):
+    """Something Orca said, in the form comparable() gives; key is whether it
+    was the echo of a key pressed."""
+
+    def __new__(cls, text, key=False):
+        utterance = super().__new__(cls, text)
+        utterance.key = key
+        return utterance
+
+
+def comparable(text):
+    """An utterance in one form for Orca 43 and 48: spaces collapsed, no full
+    stop at the end (48 ends every utterance with one, 43 most of them), and
+    the role word of a button as 48 says it (43 says "push button")."""
+    text = re.sub(r"\bpush button\b", "button", " ".join(text.split()))
+    return text[:-1].rstrip() if text.endswith(".") else text
+
+
+def _spoken_text(entry):
+    """The text of a SPEECH OUTPUT entry, or None where it does not end as
+    one does (as while it is not yet written whole). The text ends at the
+    first quote after which only the voice follows."""
+    body = entry[len(SPOKEN):]
+    quote = body.find("'")
+    while quote >= 0:
+        after = VOICE.fullmatch(body, quote + 1)
+        if after:
+            try:
+                if after.group(1) is None or isinstance(ast.literal_eval(after.group(1)), (dict, list)):
+                    return body[:quote]
+            except (ValueError, SyntaxError):
+                pass
+        quote = body.find("'", quote + 1)
+    return None
+
+
+def utterances(log):
+    """Every utterance in a piece of Orca's debug log, in order. An
+    utterance Orca 48 splits in two is joined again."""
+    entries = []
+    # The last line is not whole until its end of line is written.
+    for line in log.split("\n")[:-1]:
+        if entries and line.startswith(GOES_ON):
+            entries[-1] += "\n" + line[len(GOES_ON):]
+        else:
+            entries.append(TIME.sub("", line, count=1) if TIME.match(line) else line)
+    said = []
+    before = None
+    for number, entry in enumerate(entries, 1):
+        if entry.startswith(SPOKEN):
+            text = _spoken_text(entry)
+            if text is None:
+                # The last entry may still be written; any other is
+                # whole, and its text ends at its last quote.
+                if number == len(entries):
+                    break
+                text = entry[len(SPOKEN):entry.rindex("'")]
+            said.append(Utterance(comparable(text), before == KEY_EVENT))
+            before = None
+        elif not entry.startswith(VOICE_CHOSEN):
+            before = entry
+    # A key's echo may come between the two parts.
+    joined = []
+    opening = None
+    for utterance in said:
+        if utterance.key:
+            joined.append(utterance)
+        elif opening is not None:
+            joined[opening] = Utterance(joined[opening] + " " + utterance)
+            opening = None
+        else:
+            joined.append(utterance)
+            if INTRODUCES.fullmatch(utterance):
+                opening = len(joined) - 1
+    return joined
 
 
 class OrcaFailed(RuntimeError):
     pass
+
+
+def qt_version(binary):
+    """The (major, minor) version of the Qt the program runs with, from the
+    file name of the Qt Core library it loads."""
+    loaded = subprocess.run(["ldd", binary], capture_output=True, text=True, timeout=10, check=True).stdout
+    library = re.search(r"libQt6Core\.so\.6 => (\S+)", loaded)
+    version = library and re.search(r"\.so\.(\d+)\.(\d+)", os.path.realpath(library.group(1)))
+    if not version:
+        raise OrcaFailed("no version of Qt found in what %s loads: %r" % (binary, loaded))
+    return int(version.group(1)), int(version.group(2))
 
 
 def _alive(process):
@@ -52,10 +154,6 @@ def _end(process, timeout=5):
         except subprocess.TimeoutExpired:
             process.kill()
             process.wait(timeout=timeout)
-
-
-def _unquoted(text):
-    return text.replace("\\'", "'").replace("\\\\", "\\").replace("\\n", "\n")
 
 
 class Speech:
@@ -82,7 +180,7 @@ class Speech:
 
     def said(self, since=0):
         """Every utterance since the mark, in order."""
-        return [_unquoted(m.group(1)) for m in UTTERANCE.finditer(self._since(since))]
+        return utterances(self._since(since))
 
     def log_since(self, since=0):
         return self._since(since)
@@ -94,6 +192,7 @@ class Speech:
         if callable(wanted):
             check, what = wanted, getattr(wanted, "__doc__", None) or "a wanted utterance"
         else:
+            wanted = comparable(wanted)
             check, what = (lambda said: wanted in said), repr(wanted)
         deadline = time.monotonic() + timeout
         while True:
@@ -243,6 +342,7 @@ class Heard:
 
     def __init__(self, desktop, binary, data, environment=None, ready="Ferrovane frame"):
         self.desktop = desktop
+        self.qt = qt_version(binary)
         self.folder = tempfile.mkdtemp(prefix="ferrovane-data-", dir=desktop.runtime)
         for name in os.listdir(data):
             shutil.copy(os.path.join(data, name), self.folder)
@@ -275,6 +375,24 @@ class Heard:
 
     def wait_for(self, wanted, since=0, timeout=WAIT):
         return self.speech.wait_for(wanted, since, timeout)
+
+    def announced(self, text):
+        """What Orca says of a text the program says away from the focus. Up
+        to Qt 6.7 the program shows it as an object of role notification, and
+        Orca says the role word with it; from Qt 6.8 it is announced, and Orca
+        says the text alone."""
+        return comparable(("notification " if self.qt < (6, 8) else "") + text)
+
+    def announcement(self, text):
+        """A check for wait_for and press: the utterance is the text said away
+        from the focus, as announced() says, and nothing else."""
+        wanted = self.announced(text)
+
+        def check(said):
+            return said == wanted
+
+        check.__doc__ = repr(wanted)
+        return check
 
     def settle(self, since=0, quiet=1.0):
         """Waits until Orca has been busy with nothing for quiet seconds (its

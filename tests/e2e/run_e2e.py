@@ -84,7 +84,7 @@ class Session:
         that, as a click on it does."""
         top = self.d.find(self.main, "menu item", submenu)
         item = self.d.wait_for("menu item " + caption, lambda: next(
-            (n for n in self.d.descendants(top, 5) if n.get_role_name() == "menu item" and n.get_name() == caption),
+            (n for n in self.d.descendants(top, 5) if self.d.role_of(n) == "menu item" and n.get_name() == caption),
             None))
         (self.d.press_and_go_on if opens_window else self.d.press)(item)
 
@@ -95,7 +95,7 @@ class Session:
         """Answers the message box that is shown; returns its title and texts."""
         box = self.d.alert(self.app)
         texts = [box.get_name()] + self.d.alert_texts(box)
-        self.d.press(self.d.find(box, "push button", button))
+        self.d.press(self.d.find(box, "button", button))
         self.d.wait_for("the box to close", lambda: not self.d.showing(box))
         return texts
 
@@ -135,7 +135,7 @@ def shows_parallel_plates_results(s):
 def parallel_plates_worked_example(s):
     s.fill(s.main, {"Area of the plates (A)": "1", "Plates distance (d)": "1", "Dielectric constant (κ)": "1",
                     "Capacitor voltage (V)": "10"})
-    s.d.press(s.d.find(s.main, "push button", "Calculate"))
+    s.d.press(s.d.find(s.main, "button", "Calculate"))
     shows_parallel_plates_results(s)
 
 
@@ -153,14 +153,14 @@ def given_dielectric_worked_example(s):
     s.d.key("Return", env)
     s.shows(s.main, "Dielectric constant (κ)", "1.00059")
     s.fill(s.main, {"Area of the plates (A)": "1", "Plates distance (d)": "1", "Capacitor voltage (V)": "10"})
-    s.d.press(s.d.find(s.main, "push button", "Calculate"))
+    s.d.press(s.d.find(s.main, "button", "Calculate"))
     s.shows(s.main, "Capacitance (C)", "8.855")
 
 
 @path
 def error_box_moves_the_focus(s):
     s.fill(s.main, {"Plates distance (d)": "1", "Dielectric constant (κ)": "1"})
-    s.d.press(s.d.find(s.main, "push button", "Calculate"))
+    s.d.press(s.d.find(s.main, "button", "Calculate"))
     texts = s.answer()
     expect("Invalid plates area: Must be greater than 0!" in texts, True, "message " + repr(texts))
     s.d.activate("Ferrovane", s.desktop.env | os.environ)
@@ -173,13 +173,13 @@ def error_box_moves_the_focus(s):
 @also_on_wayland
 def unreadable_number_reaches_the_unexpected_error_box(s):
     s.fill(s.main, {"Area of the plates (A)": "1,000"})
-    s.d.press(s.d.find(s.main, "push button", "Calculate"))
+    s.d.press(s.d.find(s.main, "button", "Calculate"))
     texts = s.answer("OK")
     expect(any(t.startswith('"1,000" is an invalid float.') for t in texts), True, "message " + repr(texts))
     expect(s.process.poll(), None, "the program after OK")
     s.fill(s.main, {"Area of the plates (A)": "1", "Plates distance (d)": "1", "Dielectric constant (κ)": "1",
                     "Capacitor voltage (V)": "10"})
-    s.d.press(s.d.find(s.main, "push button", "Calculate"))
+    s.d.press(s.d.find(s.main, "button", "Calculate"))
     s.shows(s.main, "Capacitance (C)", "8.850")
 
 
@@ -209,12 +209,12 @@ def series_parallel_worked_example(s):
     s.menu("Calculation", "Capacitors in series/parallel", opens_window=True)
     window = s.dialog()
     s.fill(window, {"Capacitance C₁": "2", "Capacitance C₂": "3"})
-    s.d.press(s.d.find(window, "push button", "Calculate"))
+    s.d.press(s.d.find(window, "button", "Calculate"))
     s.shows(window, "Total capacitance C", "5.000")
     s.d.press(s.d.find(window, "radio button", " Capacitors in series"))
-    s.d.press(s.d.find(window, "push button", "Calculate"))
+    s.d.press(s.d.find(window, "button", "Calculate"))
     s.shows(window, "Total capacitance C", "1.200")
-    s.d.press(s.d.find(window, "push button", "Close"))
+    s.d.press(s.d.find(window, "button", "Close"))
     s.d.wait_for("the window to hide", lambda: not s.d.showing(window))
 
 
@@ -224,13 +224,13 @@ def charge_discharge_worked_example(s):
     s.menu("Calculation", "Capacitor charge/discharge", opens_window=True)
     window = s.dialog()
     s.fill(window, {"Voltage V": "12", "Resistance R": "1000", "Capacitance C": "100", "Time": "τ"})
-    s.d.press(s.d.find(window, "push button", "Calculate"))
+    s.d.press(s.d.find(window, "button", "Calculate"))
     s.shows(window, "Max. voltage (V₀)", "12.000")
     s.shows(window, "Max. current (I₀)", "12.000")
     s.shows(window, "Time constant (τ)", "100.000")
     s.shows(window, "Voltage at the time", "7.585")
     s.shows(window, "Current at the time", "4.415")
-    s.d.press(s.d.find(window, "push button", "Close"))
+    s.d.press(s.d.find(window, "button", "Close"))
 
 
 # Keyboard-only runs of the worked examples: real key presses only (xdotool
@@ -271,36 +271,18 @@ def focus_window(s, window):
     subprocess.run(["xdotool", "windowfocus", x_window], env=env, timeout=10, capture_output=True)
 
 
-def focused(s, window):
-    """The deepest focused control, leaving out the items of closed lists,
-    which keep the focused state they had while the list was open."""
-    state = s.d.Atspi.StateType
-    found = []
-
-    def walk(node, depth):
-        for child in s.d.children(node):
-            states = s.d.states(child)
-            if states.contains(state.FOCUSED) and states.contains(state.SHOWING):
-                found.append(child)
-            if depth and not (child.get_role_name() == "combo box" and not states.contains(state.EXPANDED)):
-                walk(child, depth - 1)
-
-    walk(window, 12)
-    return found[-1] if found else None
-
-
 def focus_is(s, window, name):
     try:
-        s.d.wait_for("the focus", lambda: (focused(s, window) or window).get_name() == name, timeout=5)
+        s.d.wait_for("the focus", lambda: (s.d.focused(window) or window).get_name() == name, timeout=5)
     except s.d.Missing:
-        node = focused(s, window)
-        raise AssertionError("the focus on %r, wanted %r" % (node and (node.get_role_name(), node.get_name()), name))
+        node = s.d.focused(window)
+        raise AssertionError("the focus on %r, wanted %r" % (node and (s.d.role_of(node), node.get_name()), name))
 
 
 def list_shows(s, window, name, item):
     """Waits until the list of that name shows the item, as a screen reader hears it."""
     found = s.d.find(window, "combo box", name)
-    s.d.wait_for("%r to show %r" % (name, item), lambda: found.get_text(0, -1) == item)
+    s.d.wait_for("%r to show %r" % (name, item), lambda: s.d.text(found) == item)
 
 
 @path
@@ -406,9 +388,9 @@ def keyboard_scrolls_the_help_text(s):
     helpbox = s.d.window(s.app, "dialog")
     focus_window(s, helpbox)
     # The focus is in the text, where a screen reader reads the caret's line.
-    text = next(n for n in s.d.descendants(helpbox) if n.get_role_name() == "text")
+    text = next(n for n in s.d.descendants(helpbox) if s.d.role_of(n) == "text")
     s.d.wait_for("the focus in the help text", lambda: s.d.states(text).contains(s.d.Atspi.StateType.FOCUSED))
-    bar = next(n for n in s.d.descendants(helpbox) if n.get_role_name() == "scroll bar"
+    bar = next(n for n in s.d.descendants(helpbox) if s.d.role_of(n) == "scroll bar"
                and n.get_extents(s.d.Atspi.CoordType.SCREEN).height > n.get_extents(s.d.Atspi.CoordType.SCREEN).width)
 
     def scrolled(what, check):
@@ -436,7 +418,7 @@ def unnamed_controls(d, window):
     focusable = d.Atspi.StateType.FOCUSABLE
     missing = []
     for node in d.descendants(window):
-        role = node.get_role_name()
+        role = d.role_of(node)
         if not d.showing(node):
             continue
         if role == "image" and not node.get_description():
@@ -458,7 +440,7 @@ def every_control_is_named(s):
         s.menu("Calculation", caption, opens_window=True)
         window = s.dialog()
         expect(unnamed_controls(s.d, window), [], caption)
-        s.d.press(s.d.find(window, "push button", "Close"))
+        s.d.press(s.d.find(window, "button", "Close"))
         s.d.wait_for("the window to hide", lambda: not s.d.showing(window))
 
 
@@ -468,12 +450,12 @@ def heard_lists(d, window):
     own naming) fails: a unit alone does not say what it is the unit of."""
     heard = []
     for node in d.descendants(window):
-        if node.get_role_name() != "combo box" or not d.showing(node):
+        if d.role_of(node) != "combo box" or not d.showing(node):
             continue
-        items = [n.get_name() for n in d.descendants(node, 2) if n.get_role_name() == "list item"]
+        items = [n.get_name() for n in d.descendants(node, 2) if d.role_of(n) == "list item"]
         if node.get_name() in items:
             raise AssertionError("a list named after its item %r" % node.get_name())
-        heard.append((node.get_name(), node.get_text(0, -1)))
+        heard.append((node.get_name(), d.text(node)))
     return sorted(heard)
 
 
@@ -490,7 +472,7 @@ def described_window(s, role, description):
     """The showing window of the program with this description; every one is
     named "Ferrovane"."""
     return s.d.wait_for("%s described as %r" % (role, description), lambda: next(
-        (w for w in s.d.children(s.app) if w.get_role_name() == role and w.get_description() == description
+        (w for w in s.d.children(s.app) if s.d.role_of(w) == role and w.get_description() == description
          and w.get_name() == "Ferrovane" and s.d.showing(w)), None))
 
 
@@ -507,7 +489,7 @@ class ListRenames:
 
     def _heard(self, event):
         try:
-            if event.source.get_role_name() == "combo box":
+            if self.d.role_of(event.source) == "combo box":
                 self.told.append(event.source.get_name())
         except self.d.GLib.Error:
             pass
@@ -577,7 +559,7 @@ def hears_every_window_and_list(s, renames):
         s.menu("Calculation", caption, opens_window=True)
         window = described_window(s, "dialog", description)
         hears_lists(s, window, lists, caption)
-        s.d.press(s.d.find(window, "push button", "Close"))
+        s.d.press(s.d.find(window, "button", "Close"))
         s.d.wait_for("the window to hide", lambda: not s.d.showing(window))
 
 
@@ -647,7 +629,7 @@ def every_window_shows_the_built_in_icon_without_a_theme_one(s):
         window = s.dialog()
         for number, icons in enumerate(shown_icons(s, 3)):
             expect_icons(icons, wanted, "%s, window %d" % (caption, number))
-        s.d.press(s.d.find(window, "push button", "Close"))
+        s.d.press(s.d.find(window, "button", "Close"))
         s.d.wait_for("the window to hide", lambda: not s.d.showing(window))
 
 
@@ -673,7 +655,7 @@ def results_are_heard_with_their_units(s):
     its list's unit."""
     s.fill(s.main, {"Area of the plates (A)": "1", "Plates distance (d)": "1", "Dielectric constant (κ)": "1",
                     "Capacitor voltage (V)": "10"})
-    s.d.press(s.d.find(s.main, "push button", "Calculate"))
+    s.d.press(s.d.find(s.main, "button", "Calculate"))
     s.shows(s.main, "Capacitance (C)", "8.850")
     for label, wanted in (("Capacitance (C)", "8.850 nF"), ("Electric field (E)", "1.000E+4 V/m"),
                           ("Area of the plates (A)", "1 m²")):

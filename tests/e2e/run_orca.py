@@ -18,22 +18,6 @@ PLATES_RESULTS = ("Capacitance (C) 8.850 nF, Charge plate 1 (Q₁) 88.500 nC, Ch
                   "Capacitor energy (W) 4.425E-4 mJ, Electric field (E) 1.000E+4 V/m")
 
 
-def starting(text):
-    def check(said):
-        return said.startswith(text)
-
-    check.__doc__ = "something starting %r" % text
-    return check
-
-
-def ending(text):
-    def check(said):
-        return said.endswith(text)
-
-    check.__doc__ = "something ending %r" % text
-    return check
-
-
 def path(function):
     PATHS.append(function)
     return function
@@ -50,14 +34,15 @@ def typed_boxes(s, values):
 def parallel_plates_example(s):
     """1 m², 1 mm, κ 1 and 10 V, from the area box to "Calculate"."""
     typed_boxes(s, [("1", "Plates distance (d)"), ("1", "Dielectric constant (κ)"), ("1", "Capacitor voltage (V)"),
-                    ("10", "Calculate push button")])
+                    ("10", "Calculate button")])
 
 
 def calculate(s, results):
-    """Space on "Calculate": Orca says the results and nothing more, the
-    window's name and heading no more than the focus."""
-    since = s.press("space", hear=results)
-    extra = [said for said in s.said(since) if said.strip() != "space" and not said.startswith("notification")]
+    """Space on "Calculate": Orca says the results, said away from the focus,
+    and nothing more, the window's name and heading no more than the focus."""
+    heard = s.announcement(results)
+    since = s.press("space", hear=heard)
+    extra = [said for said in s.said(since) if not said.key and not heard(said)]
     expect(extra, [], "heard besides the results")
 
 
@@ -66,7 +51,7 @@ def review_lines(s):
     reads them: the current line, then the previous ones one by one."""
     def line(said):
         """a line of flat review"""
-        return bool(said.strip()) and not said.startswith("notification")
+        return bool(said) and not said.key and not said.startswith("notification")
 
     lines = [s.wait_for(line, s.press("KP_Up"))]
     while lines[-1] != "Calculation Options Help":
@@ -79,11 +64,11 @@ def review_lines(s):
 @path
 def main_window_worked_examples(s):
     # Refused: only the box is heard, and the focus is back in the area box after OK.
-    refused = s.press("Tab", "Tab", "Tab", "Tab", hear="Calculate push button")
+    refused = s.press("Tab", "Tab", "Tab", "Tab", hear="Calculate button")
     s.press("space", hear="Invalid plates area: Must be greater than 0!")
     s.press("Return", hear="Area of the plates (A)")
-    heard = [said for said in s.said(refused) if said.startswith("notification")]
-    expect(heard, [], "notifications after a refused input")
+    heard = [said for said in s.said(refused) if said.startswith("notification") or "Capacitance (C)" in said]
+    expect(heard, [], "notifications or results after a refused input")
 
     parallel_plates_example(s)
     calculate(s, PLATES_RESULTS)
@@ -92,17 +77,18 @@ def main_window_worked_examples(s):
     # heading is heard amid every box being emptied.
     s.press("F10", hear="Calculation")
     s.press("Down", "Down", hear="Capacitance (given dielectric)")
-    s.press("Return", hear=ending("Capacitance for capacitor with given dielectric."))
+    s.press("Return", hear=s.announcement("Capacitance for capacitor with given dielectric."))
     s.press("shift+Tab", "shift+Tab", "shift+Tab", hear="Area of the plates (A)")
-    typed_boxes(s, [("1", "Plates distance (d)"), ("1", "Capacitor voltage (V)"), ("10", "Calculate push button")])
+    typed_boxes(s, [("1", "Plates distance (d)"), ("1", "Capacitor voltage (V)"), ("10", "Calculate button")])
     s.press("Tab", hear=" Natural materials")
-    # The category button opens the material list; the pick is heard.
-    s.press("F4", hear="List with")
+    # The category button opens the material list, heard by its name (Orca 43
+    # goes on with its number of items, 48 not); the pick is heard.
+    s.press("F4", hear="Dielectric material combo box")
     s.press("Down", hear="Air")
-    s.press("Return", hear="Air, Dielectric constant (κ) 1.00059")
-    s.press("shift+Tab", hear="Calculate push button")
-    calculate(s, starting("notification Capacitance (C) 8.855 nF, Charge plate 1 (Q₁) 88.552 nC, Charge plate 2 "
-                                   "(Q₂) -88.552 nC, Capacitor energy"))
+    s.press("Return", hear=s.announcement("Air, Dielectric constant (κ) 1.00059"))
+    s.press("shift+Tab", hear="Calculate button")
+    calculate(s, "Capacitance (C) 8.855 nF, Charge plate 1 (Q₁) 88.552 nC, Charge plate 2 (Q₂) -88.552 nC, "
+              "Capacitor energy (W) 4.428E-4 mJ, Electric field (E) 1.000E+4 V/m")
 
 
 @path
@@ -131,11 +117,11 @@ def series_parallel_worked_example(s):
     s.type("2")
     s.press("Tab", "Tab", hear="Capacitance C₂")
     s.type("3")
-    s.press("Tab", "Tab", hear="Calculate push button")
+    s.press("Tab", "Tab", hear="Calculate button")
     calculate(s, "Total capacitance C 5.000 µF")
     s.press("Tab", hear=" Capacitors in parallel")
     s.press("Right", hear=" Capacitors in series")
-    s.press("shift+Tab", hear="Calculate push button")
+    s.press("shift+Tab", hear="Calculate button")
     calculate(s, "Total capacitance C 1.200 µF")
 
 
@@ -144,12 +130,12 @@ def charge_discharge_worked_example(s):
     s.press("F10", hear="Calculation")
     s.press("Down", "Down", "Down", "Down", hear="Capacitor charge/discharge")
     s.press("Return", hear="Voltage V")
-    typed_boxes(s, [("12", "Resistance R"), ("1000", "Capacitance C"), ("100", "Time"), ("t", "Calculate push button")])
+    typed_boxes(s, [("12", "Resistance R"), ("1000", "Capacitance C"), ("100", "Time"), ("t", "Calculate button")])
     calculate(s, "Max. voltage (V₀) 12.000 V, Max. current (I₀) 12.000 mA, Time constant (τ) 100.000 ms, Charging time "
               "500.000 ms, Voltage at the time 7.585 V, Current at the time 4.415 mA")
     # Another choice moves the focus to the first box, where the new choice is heard.
     s.press("Tab", hear=" Charge")
-    s.press("Right", hear="Discharge selected")
+    s.press("Right", hear=s.announcement("Discharge selected"))
 
 
 if __name__ == "__main__":

@@ -9,7 +9,7 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from orca_desktop import expect, run_paths  # noqa: E402
+from orca_desktop import comparable, expect, run_paths  # noqa: E402
 
 PATHS = []
 
@@ -29,13 +29,9 @@ def path(function):
     return function
 
 
-def words(text):
-    return " ".join(text.split())
-
-
 def utterance(said):
     """an utterance that is not a key's echo"""
-    return said.strip() and not said.endswith(" ")
+    return bool(said) and not said.key
 
 
 def line_after(s, key):
@@ -45,13 +41,12 @@ def line_after(s, key):
 
 def where_am_i(s, wanted):
     """Orca's where am I in the help text: its name, then the line the caret
-    is on, which wanted(line) must accept (Orca may end it with a full stop);
-    returns that line."""
+    is on, which wanted(line) must accept; returns that line."""
     # A keypad key that reaches Orca while it still speaks may go on to the
     # program instead.
     s.speech.wait_for_silence(s.mark())
     since = s.press("KP_Enter", hear="Ferrovane help. read only text")
-    said = [words(line).rstrip(".") for line in s.speech.wait_for_silence(since) if utterance(line)]
+    said = [line for line in s.speech.wait_for_silence(since) if utterance(line)]
     name = "Ferrovane help. read only text"
     after = said[said.index(name) + 1:] if name in said else []
     if not after or not wanted(after[0]):
@@ -74,32 +69,32 @@ def help_text_line_by_line(s):
     since = open_help(s)
     # The line the caret is on comes with the text's name; the arrows then
     # read the wrapped lines of the first paragraph in their order.
-    first = s.wait_for(lambda said: FIRST_PARAGRAPH.startswith(words(said).rstrip(".")), since)
-    read = [words(first).rstrip(".")]
+    first = s.wait_for(lambda said: FIRST_PARAGRAPH.startswith(said), since)
+    read = [first]
     while " ".join(read) != FIRST_PARAGRAPH:
         if len(read) > 5:
             raise AssertionError("the first paragraph read as %r" % read)
-        line = words(line_after(s, "Down"))
+        line = line_after(s, "Down")
         if not FIRST_PARAGRAPH.startswith(" ".join(read + [line])):
             raise AssertionError("after %r the next line read %r" % (read, line))
         read.append(line)
     expect(line_after(s, "Down"), "blank", "the empty line after the paragraph")
-    expect(line_after(s, "Down"), FIRST_HEADING, "the first heading")
+    expect(line_after(s, "Down"), comparable(FIRST_HEADING), "the first heading")
 
     # Where am I: the text and the line the caret is on.
-    where_am_i(s, lambda line: line == FIRST_HEADING.rstrip("."))
+    where_am_i(s, lambda line: line == comparable(FIRST_HEADING))
 
     # The end of the text, and back up a line. Orca reads the line it came to
     # or, where it missed the Ctrl key, the character: where am I tells.
     s.speech.wait_for_silence(s.press("ctrl+End"))
     last = where_am_i(s, lambda line: line and LAST_LINE.endswith(line))
-    above = words(line_after(s, "Up"))
+    above = line_after(s, "Up")
     if above == last or not (LAST_LINE.startswith(above) or above in BEFORE_LAST_LINE):
         raise AssertionError("Up from the end read %r" % above)
 
     # "Close" is the only tab stop; an arrow brings the focus back into the text.
-    s.press("Tab", hear="Close push button")
-    expect(s.speech.wait_for_silence(s.press("Tab")), ["tab "], "Tab on Close")
+    s.press("Tab", hear="Close button")
+    expect([(said, said.key) for said in s.speech.wait_for_silence(s.press("Tab"))], [("tab", True)], "Tab on Close")
     s.press("Up", hear="Ferrovane help. read only text")
 
 
@@ -115,9 +110,9 @@ def menus_heard_with_the_arrows(s):
                             ("Left", "Capacitance (given shape)", "Calculation"), ("Left", "Help", "Help"),
                             ("Down", "About", None), ("Right", "Capacitance (given shape)", "Calculation"),
                             ("Down", "Capacitance (given dielectric)", None)):
-        pressed = s.press(key, hear=lambda said, item=item: said.rstrip(".") == item)
+        pressed = s.press(key, hear=lambda said, item=item: said == item)
         if menu:
-            s.wait_for(lambda said, menu=menu: said.rstrip(".") == "notification " + menu, pressed)
+            s.wait_for(s.announcement(menu), pressed)
     heard = [said for said in s.said(since) if FOCUSED_BOX in said]
     expect(heard, [], "the window's focused box heard while the menus were open")
     s.press("Escape", hear="Calculation")
@@ -125,8 +120,9 @@ def menus_heard_with_the_arrows(s):
 
 
 def heard_once(s, text, since):
-    said = [said for said in s.speech.wait_for_silence(since) if text in said]
-    expect(len(said), 1, "times %r was heard in %r" % (text, s.said(since)))
+    text = comparable(text)
+    times = sum(said.count(text) for said in s.speech.wait_for_silence(since))
+    expect(times, 1, "times %r was heard in %r" % (text, s.said(since)))
 
 
 @path
@@ -145,12 +141,13 @@ def dialog_headings_heard_once(s):
 
 @path
 def lists_open_without_collapsed(s):
-    # A list opening is heard as a list, and the unit picked.
+    # A list opening is heard as a list (Orca 43 goes on with its number of
+    # items, 48 not), and the unit picked.
     s.press("F10", hear="Calculation")
     s.press("Down", "Down", "Down", "Down", hear="Capacitor charge/discharge")
     s.press("Return", hear="Voltage V")
     s.press("Tab", hear="Resistance R")
-    since = s.press("alt+Down", hear="List with 3 items")
+    since = s.press("alt+Down", hear="Unit of Resistance R combo box")
     s.press("Down", hear="kΩ")
     s.press("Return", hear="Resistance R")
     heard = [said for said in s.speech.wait_for_silence(since) if "collapsed" in said]
@@ -174,7 +171,7 @@ def units_heard_in_empty_boxes_and_flat_review(s):
     s.wait_for("unit V", since)
     # Flat review reads a unit list as the unit it shows.
     s.speech.wait_for_silence(s.press("shift+Tab", "shift+Tab", hear="Plates distance (d)"))
-    line = s.wait_for(lambda said: "Plates distance (d)" in said, s.press("KP_8"))
+    line = s.wait_for(lambda said: "Plates distance (d)" in said, s.press("KP_Up"))
     if "Unit of" in line or " mm" not in line:
         raise AssertionError("flat review read the distance's row as %r" % line)
 
@@ -189,7 +186,7 @@ def no_unselected_text_on_tab(s):
     # Tab selects the dielectric constant's "1"; leaving it drops the selection unheard.
     s.press("Tab", "Tab", hear="Dielectric constant (κ)")
     since = s.press("Tab", hear="Capacitor voltage (V)")
-    s.press("Tab", hear="Calculate push button")
+    s.press("Tab", hear="Calculate button")
     heard = [said for said in s.speech.wait_for_silence(since) if "unselected" in said]
     expect(heard, [], "a selection heard dropped on Tab")
 

@@ -34,7 +34,7 @@ DEPENDS = ["libqt6widgets6", "libqt6gui6", "libqt6core6", "qt6-base-abi", "libjp
 RECOMMENDS = ["qt6-wayland"]
 # The controls of the parallel-plate calculation, which the window starts in.
 CONTROLS = [("text", "Area of the plates (A)"), ("text", "Plates distance (d)"),
-            ("text", "Dielectric constant (κ)"), ("push button", "Calculate")]
+            ("text", "Dielectric constant (κ)"), ("button", "Calculate")]
 
 faults = []
 
@@ -106,10 +106,10 @@ def start(root):
 
                 def first_shown():
                     boxes = [w for w in driver.descendants(app, 3)
-                             if w.get_role_name() in ("alert", "dialog") and driver.showing(w)]
+                             if driver.role_of(w) in ("alert", "dialog") and driver.showing(w)]
                     if boxes:
                         return ("box", boxes[0])
-                    frames = [w for w in driver.children(app) if w.get_role_name() == "frame"
+                    frames = [w for w in driver.children(app) if driver.role_of(w) == "frame"
                               and w.get_name() == "Ferrovane" and driver.showing(w)]
                     return frames and ("window", frames[0])
 
@@ -119,7 +119,7 @@ def start(root):
                     return
                 for role, name in CONTROLS:
                     driver.find(shown, role, name)
-                boxes = [w for w in driver.descendants(app, 3) if w.get_role_name() in ("alert", "dialog")
+                boxes = [w for w in driver.descendants(app, 3) if driver.role_of(w) in ("alert", "dialog")
                          and driver.showing(w)]
                 if boxes:
                     faults.append("a message box beside the main window: %r" % boxes[0].get_name())
