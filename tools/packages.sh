@@ -1,13 +1,15 @@
 # Debian packages the build, the program and the tests need, a function that
 # installs the missing ones and one that generates a locale. Sourced by
 # tools/run, tools/test and tools/package.
-build_packages="cmake g++ ninja-build pkg-config qt6-base-dev qt6-base-private-dev libgl-dev libjpeg62-turbo-dev fonts-dejavu-core fonts-liberation2"
+build_packages="cmake g++ ninja-build pkgconf qt6-base-dev qt6-base-private-dev libgl-dev libjpeg62-turbo-dev fonts-dejavu-core fonts-liberation2"
 # What the program uses when it is there: the Wayland platform plugin.
 run_packages="qt6-wayland"
-# tools/package: the Debian packaging tools; the tests check the package
-# with lintian and its build's flags with blhc.
-package_packages="build-essential debhelper dpkg-dev"
-test_packages="$package_packages git lintian blhc man-db googletest libgtest-dev libbenchmark-dev xvfb xdotool python3-xlib desktop-file-utils appstream clang-19 clang-format-19 clang-tidy-19 libclang-rt-19-dev python3-pyatspi at-spi2-core dbus locales strace weston sway wtype qt6-wayland orca speech-dispatcher openbox"
+# tools/package: the Debian packaging tools, and what the package build's
+# own tests need (GoogleTest, and the locales' sources it generates the
+# window tests' locales from); the tests check the package with lintian and
+# its build's flags with blhc.
+package_packages="build-essential debhelper dpkg-dev libgtest-dev locales"
+test_packages="$package_packages git lintian blhc man-db googletest libbenchmark-dev xvfb xdotool python3-xlib desktop-file-utils appstream clang-19 clang-format-19 clang-tidy-19 libclang-rt-19-dev python3-pyatspi at-spi2-core dbus strace weston sway wtype qt6-wayland orca speech-dispatcher openbox"
 
 # Generates a locale of the C library (for instance de_DE.UTF-8) unless it is
 # there already.

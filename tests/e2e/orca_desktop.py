@@ -323,10 +323,17 @@ class OrcaDesktop(Desktop):
 
     def key(self, *names):
         """Real key presses, one after the other, to the window that has the
-        input focus."""
+        input focus. A combination is pressed as a person presses it: the
+        modifiers first, held a tenth of a second, and released last.
+        xdotool's own "key ctrl+End" lets go of Ctrl first and at once, and
+        Orca reads the keys held when it handles what the key did."""
         for name in names:
-            subprocess.run(["xdotool", "key", "--clearmodifiers", name], env=self.environment(), timeout=10,
-                           check=True, capture_output=True)
+            parts = name.split("+")
+            pressed = [word for part in parts for word in ("keydown", part)]
+            released = [word for part in reversed(parts) for word in ("keyup", part)]
+            held = ["sleep", "0.1"] if len(parts) > 1 else []
+            subprocess.run(["xdotool"] + pressed + held + released,
+                           env=self.environment(), timeout=10, check=True, capture_output=True)
 
     def type(self, text):
         """Types text key by key."""

@@ -84,13 +84,18 @@ def help_text_line_by_line(s):
     # Where am I: the text and the line the caret is on.
     where_am_i(s, lambda line: line == comparable(FIRST_HEADING))
 
-    # The end of the text, and back up a line. Orca reads the line it came to
-    # or, where it missed the Ctrl key, the character: where am I tells.
-    s.speech.wait_for_silence(s.press("ctrl+End"))
+    # The end of the text, and back up a line: Orca reads the last line
+    # whole, as where am I does.
+    expect(line_after(s, "ctrl+End"), comparable(LAST_LINE), "the line Ctrl+End came to")
     last = where_am_i(s, lambda line: line and LAST_LINE.endswith(line))
     above = line_after(s, "Up")
     if above == last or not (LAST_LINE.startswith(above) or above in BEFORE_LAST_LINE):
         raise AssertionError("Up from the end read %r" % above)
+
+    # And the beginning of the text, its first line.
+    first = line_after(s, "ctrl+Home")
+    if len(first.split()) < 2 or not FIRST_PARAGRAPH.startswith(first):
+        raise AssertionError("Ctrl+Home read %r, not the first line" % first)
 
     # "Close" is the only tab stop; an arrow brings the focus back into the text.
     s.press("Tab", hear="Close button")
