@@ -402,10 +402,16 @@ void followCaptions(QWidget* window) {
         auto* box = qobject_cast<QLineEdit*>(caption->buddy());
         if (!box)
             continue;
-        // Qt made the label's interface as the label was created, before it
-        // had a buddy: the next one asked for is the caption's.
-        if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(caption))
+        // Qt made the label's interface as its caption was set, before it had
+        // a buddy: the next one asked for is the caption's. Screen readers
+        // that keep the window's children hear the one go and the other come.
+        if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(caption)) {
+            QAccessibleEvent gone(caption, QAccessible::ObjectDestroyed);
+            QAccessible::updateAccessibility(&gone);
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+            QAccessibleEvent come(caption, QAccessible::ObjectCreated);
+            QAccessible::updateAccessibility(&come);
+        }
         // Screen readers keep the name they last heard.
         QObject::connect(box, &QLineEdit::textChanged, caption,
                          [caption, empty = box->text().isEmpty()](const QString& text) mutable {
