@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -76,10 +77,12 @@ public:
     void doAction(const QString& action) override {
         if (!isOpening(action))
             return;
-        if (list()->view()->isVisible())
+        if (list()->view()->isVisible()) {
             list()->hidePopup();
-        else
+        } else {
             list()->showPopup();
+            listOpened(list());
+        }
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
@@ -133,6 +136,179 @@ private:
         return list()->currentText();
     }
 };
+
+// A line edit as Qt presents it (Qt 6.4's QAccessibleLineEdit, which is
+// private), but with one run of text attributes over its whole text. Qt's
+// own reports an empty run at every offset, from which Orca, which reads a
+// line by its runs, reads a box's value one character short ("8.67" for
+// "8.673") whenever the box gets the focus.
+class BoxInterface : public QAccessibleWidget,
+                     public QAccessibleTextInterface,
+                     public QAccessibleEditableTextInterface {
+public:
+    explicit BoxInterface(QLineEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Value ? box()->text() : QAccessibleWidget::text(kind);
+    }
+    void setText(QAccessible::Text kind, const QString& text) override {
+        if (kind == QAccessible::Value)
+            box()->setText(text);
+        else
+            QAccessibleWidget::setText(kind, text);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = box()->isReadOnly();
+        state.editable = !box()->isReadOnly();
+        state.selectableText = true;
+        return state;
+    }
+
+    QString text(int start, int end) const override { return box()->text().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(box()->text().size()); }
+    void selection(int index, int* start, int* end) const override {
+        *start = *end = 0;
+        if (index == 0 && box()->hasSelectedText()) {
+            *start = box()->selectionStart();
+            *end = *start + box()->selectionLength();
+        }
+    }
+    int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override {
+        if (index == 0)
+            box()->deselect();
+    }
+    void setSelection(int index, int start, int end) override {
+        if (index == 0)
+            box()->setSelection(start, end - start);
+    }
+    int cursorPosition() const override { return box()->cursorPosition(); }
+    void setCursorPosition(int position) override { box()->setCursorPosition(position); }
+    // From the caret's place, which follows the box's scrolling.
+    QRect characterRect(int offset) const override {
+        const QString text = box()->text();
+        if (offset < 0 || offset >= text.size())
+            return {};
+        const QRect caret = box()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const QFontMetrics metrics(box()->font());
+        const int cursor = box()->cursorPosition();
+        const int left = caret.x() + (offset >= cursor ? metrics.horizontalAdvance(text.mid(cursor, offset - cursor))
+                                                       : -metrics.horizontalAdvance(text.mid(offset, cursor - offset)));
+        const QRect place(left, caret.y(), metrics.horizontalAdvance(text.at(offset)), caret.height());
+        return {box()->mapToGlobal(place.topLeft()), place.size()};
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return box()->cursorPositionAt(box()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int start, int) override { box()->setCursorPosition(start); }
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+    void deleteText(int start, int end) override { box()->setText(box()->text().remove(start, end - start)); }
+    void insertText(int offset, const QString& text) override { box()->setText(box()->text().insert(offset, text)); }
+    void replaceText(int start, int end, const QString& text) override {
+        box()->setText(box()->text().replace(start, end - start, text));
+    }
+
+private:
+    QLineEdit* box() const { return static_cast<QLineEdit*>(widget()); }
+};
+
+QAccessibleInterface* boxInterface(const QString& className, QObject* object) {
+    auto* box = qobject_cast<QLineEdit*>(object);
+    if (className != QLatin1String("QLineEdit") || !box || box->echoMode() != QLineEdit::Normal)
+        return nullptr;
+    return new BoxInterface(box);
+}
+
+// A box's caption as Qt presents a label (static text, labelling the box),
+// but as flat review should read its row: once. Orca reviews an empty box by
+// its name, which is its caption, beside the caption itself; while the box
+// is empty the caption has no text of its own. A caption that stands over
+// its box is placed, for the review, on the box's line just before it, so
+// that caption, value and unit are read as one line.
+class CaptionInterface : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit CaptionInterface(QLabel* caption, QLineEdit* box)
+        : QAccessibleWidget(caption, QAccessible::StaticText), box_(box) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name ? heard() : QAccessibleWidget::text(kind);
+    }
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(
+        QAccessible::Relation match) const override {
+        auto related = QAccessibleWidget::relations(match);
+        if (match & QAccessible::Labelled)
+            if (QAccessibleInterface* box = QAccessible::queryAccessibleInterface(box_))
+                related.append({box, QAccessible::Labelled});
+        return related;
+    }
+
+    QString text(int start, int end) const override { return heard().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(heard().size()); }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int offset) const override {
+        const QString text = heard();
+        if (offset < 0 || offset >= text.size() || !box_)
+            return {};
+        const QFontMetrics metrics(caption()->font());
+        const QRect room = caption()->contentsRect();
+        QPoint origin = caption()->mapToGlobal(room.topLeft());
+        const QRect box(box_->mapToGlobal(QPoint(0, 0)), box_->size());
+        if (origin.y() + room.height() <= box.top())
+            origin = {box.left() - metrics.horizontalAdvance(text + u' '), box.top()};
+        return {origin + QPoint(metrics.horizontalAdvance(text.left(offset)), 0),
+                QSize(metrics.horizontalAdvance(text.at(offset)), room.height())};
+    }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+private:
+    QLabel* caption() const { return static_cast<QLabel*>(widget()); }
+    QString heard() const { return box_ && !box_->text().isEmpty() ? caption()->text() : QString(); }
+
+    QPointer<QLineEdit> box_;
+};
+
+// Asked for every label, and decided by its buddy, which a window gives its
+// captions after creating them (followCaptions).
+QAccessibleInterface* captionInterface(const QString& className, QObject* object) {
+    auto* caption = qobject_cast<QLabel*>(object);
+    auto* box = caption ? qobject_cast<QLineEdit*>(caption->buddy()) : nullptr;
+    if (className != QLatin1String("QLabel") || !box || caption->textFormat() == Qt::RichText)
+        return nullptr;
+    return new CaptionInterface(caption, box);
+}
 
 QAccessibleInterface* listInterface(const QString& className, QObject* object) {
     auto* list = qobject_cast<QComboBox*>(object);
@@ -206,7 +382,7 @@ private:
         const QMenu* opened = std::exchange(opened_, nullptr);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QAction* item = menu ? menu->activeAction() : nullptr;
-        if (!item || !QAccessible::isActive())
+        if (!item || !announce::heard())
             return;
         QAccessibleEvent focus(menu, QAccessible::Focus);
         focus.setChild(static_cast<int>(menu->actions().indexOf(item)));
@@ -241,9 +417,54 @@ void nameLists() {
     // Qt's own, which the application installed when it was created.
     static const bool installed = [] {
         QAccessible::installFactory(listInterface);
+        QAccessible::installFactory(boxInterface);
+        QAccessible::installFactory(captionInterface);
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+void listOpened(QComboBox* list) {
+    // Qt makes the list's current item current before its pop-up has the
+    // focus, and tells screen readers of the item only when it changes:
+    // they hear a list that opens without the item it is on.
+    QMetaObject::invokeMethod(
+        list,
+        [list] {
+            QAbstractItemView* items = list->view();
+            if (!announce::heard() || !items->isVisible() || !items->currentIndex().isValid())
+                return;
+            QAccessibleEvent focus(items, QAccessible::Focus);
+            focus.setChild(items->currentIndex().row());
+            QAccessible::updateAccessibility(&focus);
+        },
+        Qt::QueuedConnection);
+}
+
+void followCaptions(QWidget* window) {
+    for (QLabel* caption : window->findChildren<QLabel*>()) {
+        auto* box = qobject_cast<QLineEdit*>(caption->buddy());
+        if (!box)
+            continue;
+        // Qt made the label's interface as its caption was set, before it had
+        // a buddy: the next one asked for is the caption's. Screen readers
+        // that keep the window's children hear the one go and the other come.
+        if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(caption)) {
+            QAccessibleEvent gone(caption, QAccessible::ObjectDestroyed);
+            QAccessible::updateAccessibility(&gone);
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+            QAccessibleEvent come(caption, QAccessible::ObjectCreated);
+            QAccessible::updateAccessibility(&come);
+        }
+        // Screen readers keep the name they last heard.
+        QObject::connect(box, &QLineEdit::textChanged, caption,
+                         [caption, empty = box->text().isEmpty()](const QString& text) mutable {
+                             if (std::exchange(empty, text.isEmpty()) == text.isEmpty())
+                                 return;
+                             QAccessibleEvent renamed(caption, QAccessible::NameChanged);
+                             QAccessible::updateAccessibility(&renamed);
+                         });
+    }
 }
 
 void describeWindowBy(QLabel* heading) {

@@ -1,6 +1,7 @@
 #pragma once
 
 class QAction;
+class QComboBox;
 class QLabel;
 class QWidget;
 
@@ -13,8 +14,19 @@ namespace accessible {
 // has one, else a unit list after its row ("Unit of Capacitance C₁"), the
 // current item still heard as its value and text. Qt names them after their
 // current item alone, so that four lists in a window are all heard as "µF".
-// Takes effect for every list; safe to call again.
+// Takes effect for every list, and for every edit box, which screen readers
+// read whole; safe to call again.
 void nameLists();
+
+// The list's pop-up was opened: screen readers hear the item it is on.
+void listOpened(QComboBox* list);
+
+// Lets flat review read each row of the window once: a caption, the label
+// that is its box's buddy, is heard only beside a box that holds a value
+// (an empty box is reviewed by its name, the caption), and a caption over its
+// box is reviewed on the box's line. Once the window's captions have their
+// buddies.
+void followCaptions(QWidget* window);
 
 // Describes the heading's window by the heading's caption, again whenever
 // that changes through captionChanged.

@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <QtGlobal>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace announce {
@@ -83,29 +85,45 @@ struct Pending {
 };
 
 std::vector<Pending> pending;
+std::function<void(const std::vector<Said>&)> hearer;
 
 void sayPending() {
     const std::vector<Pending> said = std::move(pending);
     pending.clear();
     QStringList texts;
     QWidget* heardIn = nullptr;
+    std::vector<Said> kept;
     for (const Pending& each : said)
         if (each.window && each.window->isVisible()) {
             texts.append(each.text);
             heardIn = each.window;
+            kept.push_back({each.window, each.text});
         }
-    if (heardIn)
-        speak(heardIn, texts.join(QStringLiteral(", ")));
+    if (!heardIn)
+        return;
+    if (hearer) {
+        hearer(kept);
+        return;
+    }
+    speak(heardIn, texts.join(QStringLiteral(", ")));
 }
 
 }  // namespace
 
 void say(QWidget* window, const QString& text) {
-    if (!QAccessible::isActive() || text.isEmpty())
+    if (!heard() || text.isEmpty())
         return;
     if (pending.empty())
         QMetaObject::invokeMethod(qApp, sayPending, Qt::QueuedConnection);
     pending.push_back({window, text});
+}
+
+void hearInstead(std::function<void(const std::vector<Said>&)> instead) {
+    hearer = std::move(instead);
+}
+
+bool heard() {
+    return hearer || QAccessible::isActive();
 }
 
 }  // namespace announce

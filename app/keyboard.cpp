@@ -1,6 +1,8 @@
 #include "app/keyboard.h"
 
+#include "app/accessible.h"
 #include "app/rows.h"
+#include "app/spoken.h"
 #include "app/widget_state.h"
 
 #include <QApplication>
@@ -84,10 +86,15 @@ protected:
             if (!list || !list->isVisible() || !list->isEnabled())
                 return false;
             list->showPopup();
+            accessible::listOpened(list);
             return true;
         }
         if (key->key() == Qt::Key_F10 && modifiersOf(key) == Qt::NoModifier)
             return openMenuBar(widget->window());
+        if (key->key() == kResultsAgain && modifiersOf(key) == Qt::NoModifier) {
+            spoken::sayResultsAgain(widget->window());
+            return true;
+        }
         // A dialog has no cancel button, so Escape does not close it;
         // reaching the dialog itself means no control took the key.
         return widget->isWindow() && qobject_cast<QDialog*>(widget) && key->matches(QKeySequence::Cancel);

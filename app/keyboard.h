@@ -12,8 +12,12 @@ class QWidget;
 // control beside it: from an edit box the list that shows the box's unit
 // (app/rows.h), from another control the list linked to it here. The lists
 // are out of the tab order, so that is how the keyboard reaches them. F10
-// opens a main window's menu bar, whose items have no mnemonics.
+// opens a main window's menu bar, whose items have no mnemonics. F2 says
+// the window's last results again, for screen reader users, who hear them
+// once as they are written (app/spoken.h); no control of any window takes it.
 namespace keyboard {
+
+constexpr Qt::Key kResultsAgain = Qt::Key_F2;
 
 // Installs the rules on a designed window and every control in it, those
 // it gains later too. Windows among its children (dialogs, message boxes,

@@ -41,19 +41,16 @@ bool fits(const QLineEdit* box, const QString& text) {
     return used <= room.width() - 2 * kTextMargin;
 }
 
+// The unit alone: screen readers say the box's text before its description,
+// and a box that held its text again would be heard with its value twice.
 QString descriptionOf(const QLineEdit* box) {
     const QWidget* unit = rows::unitOf(box);
     QString unitText = unit ? rows::unitText(unit) : QString();
-    if (box->text().isEmpty()) {
-        // Screen readers leave out a description that the box's caption
-        // already holds, as "Capacitor voltage (V)" holds "V".
-        if (!unitText.isEmpty() && rows::captionOf(box).contains(unitText, Qt::CaseInsensitive))
-            return QStringLiteral("unit ") + unitText;
-        return unitText;
-    }
-    if (unitText.isEmpty())
-        return box->text();
-    return box->text() + u' ' + unitText;
+    // Screen readers leave out a description that the box's caption
+    // already holds, as "Capacitor voltage (V)" holds "V".
+    if (!unitText.isEmpty() && rows::captionOf(box).contains(unitText, Qt::CaseInsensitive))
+        return QStringLiteral("unit ") + unitText;
+    return unitText;
 }
 
 // A line edit scrolls its text so that the cursor stays in view, and
@@ -95,6 +92,14 @@ void selectWholeNumber(QLineEdit* box) {
     box->setSelection(static_cast<int>(to), static_cast<int>(from - to));
 }
 
+// Runs change without telling screen readers of it.
+template <class Change>
+void unheard(Change change) {
+    const QAccessible::UpdateHandler telling = QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
+    change();
+    QAccessible::installUpdateHandler(telling);
+}
+
 // One watcher for every box and unit control: events that change how a box
 // draws its text, or which control shows its unit.
 class Watcher : public QObject {
@@ -126,23 +131,20 @@ protected:
                         return true;
                     }
                     break;
+                case QEvent::FocusIn:
+                    // Tab selects the box's text before Qt tells screen
+                    // readers that the focus moved, and Orca, hearing the
+                    // selection first, would say the value once more before
+                    // the box. They ask for the selection with the focus.
+                    unheard([box, event] { box->event(event); });
+                    return true;
                 case QEvent::FocusOut: {
-                    // Not while the user has gone to another window or a menu,
+                    // A result box left shows its beginning again, but not
+                    // while the user has gone to another window or a menu,
                     // perhaps to paste what they selected here.
                     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
                     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
                         break;
-                    // Qt drops the selection as the focus leaves, and a screen
-                    // reader, still in the box then, would say "Text unselected"
-                    // on every Tab out of a box whose text Tab had selected. It
-                    // is dropped here first, unheard: screen readers ask a box
-                    // for its selection anew when it gains the focus.
-                    if (box->hasSelectedText()) {
-                        const QAccessible::UpdateHandler telling =
-                            QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
-                        box->deselect();
-                        QAccessible::installUpdateHandler(telling);
-                    }
                     if (box->isReadOnly())
                         box->setCursorPosition(0);
                     break;
@@ -175,6 +177,14 @@ void followUnit(QWidget* unit) {
 void unitChanged(const QWidget* unit) {
     if (QLineEdit* box = rows::boxOf(unit))
         refresh(box, false);
+}
+
+QString valueOf(const QLineEdit* box) {
+    const QWidget* unit = rows::unitOf(box);
+    const QString unitText = unit ? rows::unitText(unit) : QString();
+    if (box->text().isEmpty() || unitText.isEmpty())
+        return box->text().isEmpty() ? unitText : box->text();
+    return box->text() + u' ' + unitText;
 }
 
 void update(QLineEdit* box) {

@@ -1,6 +1,7 @@
 #pragma once
 
 class QLineEdit;
+class QString;
 class QWidget;
 
 // What an edit box shows and tells beyond its text. A result box always
@@ -8,10 +9,10 @@ class QWidget;
 // text is wider than the box, and then offers the whole text as its tooltip.
 // A double-click in a result box selects its whole number, where a line
 // edit would stop at the decimal separator. Every box tells screen readers
-// its text with its unit as its accessible description ("8.850 nF"; the
-// unit alone while the box is empty, "unit V" where the box's caption holds
-// it). Input boxes keep their editing as it is, but leave the focus without
-// telling screen readers that its selection went.
+// its unit as its accessible description, which they say after its text
+// ("nF"; "unit V" where the box's caption holds it). Input boxes keep their
+// editing as it is, but gain the focus without telling screen readers that
+// their selection changed.
 //
 // A box follows its text, size, font and style by itself, a unit list its
 // current item and any unit control its being shown or hidden; a label has
@@ -26,6 +27,10 @@ void followUnit(QWidget* unit);
 
 // The caption of a control that may show a box's unit has changed.
 void unitChanged(const QWidget* unit);
+
+// The box's text with its unit, as a screen reader hears it ("8.850 nF"),
+// the unit alone while the box is empty.
+QString valueOf(const QLineEdit* box);
 
 // Brings the box's view, tooltip and description up to date.
 void update(QLineEdit* box);

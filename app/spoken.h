@@ -3,6 +3,7 @@
 class QLineEdit;
 class QRadioButton;
 class QString;
+class QWidget;
 
 // What screen readers hear of changes away from the focus, said once the
 // event that made them has been handled: the results written, and a choice
@@ -13,6 +14,10 @@ namespace spoken {
 // its window shows with a value, from the first one written on, in the
 // window's order.
 void resultWritten(const QLineEdit* box);
+
+// Says again the last results of window, in the words they were said in
+// once written, as the window shows them now; nothing where it shows none.
+void sayResultsAgain(QWidget* window);
 
 // The user selected button, a choice of a radio group.
 void selected(const QRadioButton* button);

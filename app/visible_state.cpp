@@ -6,6 +6,7 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QLineEdit>
 #include <QMetaObject>
 #include <QPointer>
 #include <QString>
@@ -53,8 +54,19 @@ void passOn(QAccessibleEvent* event) {
     QAccessible::installUpdateHandler(update);
 }
 
+// A box that is not the focus tells nothing of its selection. The program
+// sets the text of boxes away from the focus, as a new calculation empties
+// them, and Orca says "Text unselected" for a box it last heard with a
+// selection, wherever the user is; and Qt drops a box's selection once the
+// focus has left it. Screen readers ask for a box's selection as it gains the
+// focus.
+bool unheardSelection(const QAccessibleEvent* event) {
+    const auto* box = qobject_cast<const QLineEdit*>(event->object());
+    return event->type() == QAccessible::TextSelectionChanged && box && !box->hasFocus();
+}
+
 void update(QAccessibleEvent* event) {
-    if (isPassedOver(event))
+    if (isPassedOver(event) || unheardSelection(event))
         return;
     passOn(event);
     if (event->type() == QAccessible::ObjectShow || event->type() == QAccessible::ObjectHide)

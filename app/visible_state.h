@@ -6,8 +6,10 @@ class QWidget;
 // a control that was hidden and shown again hidden: Qt (6.4 and 6.8 alike)
 // tells them only that it is showing, never that it is visible, and they
 // read only controls that are both. This tells them the visible state with
-// every showing and hiding of any control of the program. Everything Qt
-// tells screen readers passes here, so a focus of a moment can be left out.
+// every showing and hiding of any control of the program. It is the
+// program's one handler of what Qt tells screen readers, so a focus of a
+// moment can be left out, and so can the selection of a box that is not
+// the focus.
 namespace visible_state {
 
 // Once, before the first window is shown; safe to call again.

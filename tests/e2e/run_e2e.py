@@ -651,7 +651,8 @@ def exit_ends_the_program(s):
 @path
 def results_are_heard_with_their_units(s):
     """A screen reader hears a result box's value with the unit shown beside
-    it, as the box's description, and an input box's with its list's unit."""
+    it, as the box's text and then its description, and an input box's with
+    its list's unit."""
     s.fill(s.main, {"Area of the plates (A)": "1", "Plates distance (d)": "1", "Dielectric constant (κ)": "1",
                     "Capacitor voltage (V)": "10"})
     s.d.press(s.d.find(s.main, "button", "Calculate"))
@@ -659,11 +660,15 @@ def results_are_heard_with_their_units(s):
     for label, wanted in (("Capacitance (C)", "8.850 nF"), ("Electric field (E)", "1.000E+4 V/m"),
                           ("Area of the plates (A)", "1 m²")):
         box = s.d.edit(s.main, label)
+
+        def heard():
+            return "%s %s" % (s.d.text(box), box.get_description())
+
         try:
-            s.d.wait_for("%s to be described %r" % (label, wanted), lambda: box.get_description() == wanted,
-                         timeout=5)
+            s.d.wait_for("%s to be heard as %r" % (label, wanted), lambda: heard() == wanted, timeout=5)
         except s.d.Missing:
-            raise AssertionError("%s: described %r, wanted %r" % (label, box.get_description(), wanted))
+            raise AssertionError("%s: heard as %r, wanted %r" % (label, heard(), wanted))
+
 
 def main():
     binary, data = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])

@@ -214,9 +214,12 @@ QString copiedAfterDoubleClick(QLineEdit* box, int at) {
     return QGuiApplication::clipboard()->text();
 }
 
+// A box's value and then its description, as a screen reader says them.
 QString heard(QLineEdit* box) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
-    return accessible ? accessible->text(QAccessible::Description) : QStringLiteral("(no interface)");
+    if (!accessible)
+        return QStringLiteral("(no interface)");
+    return (accessible->text(QAccessible::Value) + u' ' + accessible->text(QAccessible::Description)).trimmed();
 }
 
 // A C-locale number text and a unit as the description says them.
@@ -314,7 +317,7 @@ QLineEdit* ResultBoxesTest::calculatedResult() {
 void ResultBoxesTest::longResultShowsItsBeginning_data() {
     addResultColumns();
     addResultRow("series/parallel, total", BigParallel, "edCapacitance", "2000000.000", "\u00B5F");
-    addResultRow("main window, voltage from the charge", SphereByCharge, "edParam7", "304222725.496", "V");
+    addResultRow("main window, voltage from the charge", SphereByCharge, "edParam7", "304222725.496", "unit V");
     addResultRow("main window, energy", SphereByCharge, "edParam8", "1064779.539", "J");
     addResultRow("charge/discharge, charging time", SlowCircuit, "edTCharge", "4050000.000", "s");
 }
@@ -336,8 +339,8 @@ void ResultBoxesTest::shortResultStaysRightAligned_data() {
     addResultRow("series/parallel, total", SmallParallel, "edCapacitance", "2.000", "\u00B5F");
     addResultRow("main window, capacitance", PlatesByVoltage, "edParam4", "8.850", "nF");
     addResultRow("main window, field", PlatesByVoltage, "edParam9", "1.000E+4", "V/m");
-    addResultRow("charge/discharge, maximum voltage", QuickCircuit, "edV0", "12.000", "V");
-    addResultRow("charge/discharge, time constant", QuickCircuit, "edTau", "0.470", "s");
+    addResultRow("charge/discharge, maximum voltage", QuickCircuit, "edV0", "12.000", "unit V");
+    addResultRow("charge/discharge, time constant", QuickCircuit, "edTau", "0.470", "unit s");
 }
 
 void ResultBoxesTest::shortResultStaysRightAligned() {
@@ -376,18 +379,19 @@ void ResultBoxesTest::everyBoxTellsItsUnit_data() {
     row("main window, capacitance", PlatesByVoltage, "edParam4", "8.850", "nF");
     row("main window, charge of plate 1", PlatesByVoltage, "edParam5", "88.500", "nC");
     row("main window, charge of plate 2", PlatesByVoltage, "edParam6", "-88.500", "nC");
-    row("main window, voltage", PlatesByVoltage, "edParam7", "10", "V");
+    row("main window, voltage", PlatesByVoltage, "edParam7", "10", "unit V");
     row("main window, energy", PlatesByVoltage, "edParam8", "4.425E-4", "mJ");
     row("main window, inner radius", SphereByCharge, "edParam0", "1", "dm");
     row("main window, typed charge", SphereByCharge, "edParam5", "7", "mC");
-    row("main window, computed voltage", SphereByCharge, "edParam7", "304222725.496", "V");
+    row("main window, computed voltage", SphereByCharge, "edParam7", "304222725.496", "unit V");
     row("series/parallel, a row", SmallParallel, "edCapacitance1", "1", "\u00B5F");
     row("series/parallel, an empty row", SmallParallel, "edCapacitance3", "", "\u00B5F");
     row("charge/discharge, resistance", SlowCircuit, "edR", "900", "M\u03A9");
     row("charge/discharge, current", SlowCircuit, "edI0", "0.444", "\u00B5A");
     row("charge/discharge, time", QuickCircuit, "edT", "1", "s");
     row("charge/discharge, current at the time", QuickCircuit, "edI", "1.429", "mA");
-    // A screen reader leaves out a description that the caption holds.
+    // A screen reader leaves out a description that the caption holds
+    // ("Capacitor voltage (V)" holds "V"), empty or not.
     row("charge/discharge, an empty result", SlowCircuit, "edV", "", "unit V");
 }
 

@@ -203,6 +203,7 @@ void TfFerrovane::buildDesign() {
         {laParam5, edParam5}, {laParam6, edParam6}, {laParam7, edParam7}, {laParam8, edParam8}, {laParam9, edParam9}};
     for (auto [label, box] : rows)
         label->setBuddy(box);
+    accessible::followCaptions(this);
     // The unit lists are named after their rows; the material list has none,
     // and is named as the caption beside it reads while it is shown.
     cobDielectrics->setAccessibleName(QStringLiteral("Dielectric material"));

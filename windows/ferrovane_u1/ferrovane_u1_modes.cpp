@@ -1,8 +1,10 @@
 #include "windows/ferrovane_u1/ferrovane_u1.h"
 
+#include "app/announce.h"
 #include "app/design.h"
 #include "app/edit_style.h"
 #include "app/picture.h"
+#include "app/rows.h"
 #include "app/texts.h"
 #include "core/capacitance.h"
 
@@ -12,7 +14,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QStringList>
 
+#include <algorithm>
+#include <iterator>
 #include <type_traits>
 
 // The two capacitance calculations, the four shapes and the voltage/charge
@@ -223,6 +228,17 @@ void TfFerrovane::shapeChosen(int shape) {
         laUPlatesCharge1->show();
     // Last, so that a picture that fails to load leaves the rows arranged.
     picture::load(imCalc, QString::fromLatin1(arrangement.picture));
+    // A screen reader says the shape the user chose among the buttons (the
+    // arrows click one before it has the focus), but not that the boxes
+    // were emptied: said are those that now ask for a value.
+    if (std::any_of(std::begin(buttons), std::end(buttons),
+                    [](const QRadioButton* button) { return button->hasFocus(); })) {
+        QStringList empty;
+        for (const QLineEdit* box : edParams)
+            if (box->isVisibleTo(this) && editStyle(box) == EditStyle::Input && box->text().isEmpty())
+                empty.append(rows::captionOf(box));
+        announce::say(this, QStringLiteral("Empty: ") + empty.join(QStringLiteral(", ")));
+    }
 }
 
 void TfFerrovane::mOptionsInputVClick() {

@@ -1,5 +1,6 @@
 #include "windows/ferrovane_u2/ferrovane_u2.h"
 
+#include "app/accessible.h"
 #include "app/design.h"
 #include "app/handlers.h"
 #include "app/messages.h"
@@ -98,6 +99,7 @@ TfCircuits::TfCircuits(QWidget* mainWindow) : QDialog(mainWindow) {
     Label5->setBuddy(edCapacitance);
     for (std::size_t i = 0; i < edCapacitances.size(); ++i)
         laCapacitances[i]->setBuddy(edCapacitances[i]);
+    accessible::followCaptions(this);
 }
 
 void TfCircuits::FormCreate() {

@@ -1,5 +1,6 @@
 #include "windows/ferrovane_u3/ferrovane_u3.h"
 
+#include "app/accessible.h"
 #include "app/announce.h"
 #include "app/design.h"
 #include "app/handlers.h"
@@ -155,16 +156,22 @@ TfDC::TfDC(QWidget* mainWindow) : QDialog(mainWindow) {
                                                        {laTCharge, edTCharge}};
     for (auto [label, box] : captions)
         label->setBuddy(box);
+    accessible::followCaptions(this);
     // Boxes with no caption of their own; the time's unit list is named after it too.
     edT->setAccessibleName(QStringLiteral("Time"));
     edV->setAccessibleName(QStringLiteral("Voltage at the time"));
     edI->setAccessibleName(QStringLiteral("Current at the time"));
+    // The caption over the time's row labels no box, each being named on
+    // its own; labelling the window keeps screen readers from reading it,
+    // a label of nothing in particular, as the window opens, before the
+    // heading.
+    Label1->setBuddy(this);
 
     for (QRadioButton* choice : {rbCharge, rbDischarge})
         choice->installEventFilter(this);
     edT->installEventFilter(this);
-    // The time box's description is its value with its unit; the key that
-    // stands in for this button is told with the button.
+    // The time box is described by its unit; the key that stands in for this
+    // button is told with the button.
     btTau->setAccessibleDescription(QStringLiteral("The t key in the time box does the same"));
 
     connect(btCalc, &QPushButton::clicked, this, handlers::handler([this] { btCalcClick(); }));
