@@ -3,11 +3,14 @@
 Wine, with real key presses alone, as a user types them; each result is
 read as a user copies it (a double-click in the box selects its number,
 Ctrl+C copies it), and the windows are held to the colours the Windows
-style draws them in.
+style draws them in. Then the program in a folder named beyond ASCII,
+with a materials file that is no file.
     worked_examples.py FOLDER     FOLDER holds ferrovane.exe, its libraries and its data
 """
 
 import collections
+import os
+import shutil
 import sys
 
 import wine_desktop
@@ -183,5 +186,42 @@ def run(folder, program="ferrovane.exe", desktop=None, paths=(main_window, serie
     return failures
 
 
+def refused_materials_file(desktop, folder):
+    """The program installed into a folder named beyond ASCII, whose
+    materials file is a folder: the unexpected-error box says so whole (its
+    text copied with Ctrl+C, as Windows' message boxes offer), and OK leads
+    to the main window."""
+    copy = os.path.join(desktop.work, "Müller κ", "Ferrovane")
+    shutil.copytree(folder, copy)
+    os.remove(os.path.join(copy, "dielectrics.txt"))
+    os.mkdir(os.path.join(copy, "dielectrics.txt"))
+    desktop.start(os.path.join(copy, "ferrovane.exe"), copy)
+    box = wine_desktop.wait_for("the unexpected-error box", lambda: desktop.windows("ferrovane"), timeout=60)[0]
+    desktop.focus(box)
+    text = desktop.copy() or ""
+    if '"dielectrics.txt" is not a regular file.' not in text:
+        raise AssertionError("the box says %r" % text)
+    desktop.keys("Return")
+    main = wine_desktop.wait_for("the main window after the box",
+                                 lambda: [w for w in desktop.windows("Ferrovane") if w[0] != box[0]], timeout=20)[0]
+    wine_desktop.wait_for("the box to close", lambda: box[0] not in [w[0] for w in desktop.windows("ferrovane")])
+    close(desktop, main)
+
+
+def main(folder):
+    desktop = wine_desktop.WineDesktop()
+    try:
+        failures = run(folder, desktop=desktop)
+        try:
+            refused_materials_file(desktop, folder)
+            print("PASS refused_materials_file")
+        except AssertionError as fault:
+            failures += 1
+            print("FAIL refused_materials_file", fault)
+    finally:
+        desktop.close()
+    return failures
+
+
 if __name__ == "__main__":
-    sys.exit(1 if run(sys.argv[1]) else 0)
+    sys.exit(1 if main(sys.argv[1]) else 0)
