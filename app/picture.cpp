@@ -49,8 +49,7 @@ constexpr ferrovane::SizeLimit kMaxFileSize{1, "a picture"};
 std::vector<std::uint8_t> readFile(const QString& fileName) {
     const std::string name = texts::toCore(fileName);
     ferrovane::RegularFile file(
-        QFile::encodeName(fileName).toStdString(),
-        [&name](int) { return "Unable to open file " + ferrovane::quote(name); }, kMaxFileSize);
+        name, [&name](int) { return "Unable to open file " + ferrovane::quote(name); }, kMaxFileSize);
     // The size is only what the file had when it was opened: it may grow, or
     // be a file of the system that says 0 and gives more, until the limit.
     std::vector<std::uint8_t> bytes(file.size() + 1);

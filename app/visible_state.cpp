@@ -1,5 +1,17 @@
 #include "app/visible_state.h"
 
+#ifdef _WIN32
+
+namespace visible_state {
+
+// UI Automation asks a control's state of the widget each time it needs it,
+// and the visible state is AT-SPI's, which Windows has no bus for.
+void follow() {}
+
+}  // namespace visible_state
+
+#else
+
 #include <QAccessible>
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -86,3 +98,5 @@ void passOverFocusIn(QWidget* window) {
 }
 
 }  // namespace visible_state
+
+#endif

@@ -14,8 +14,9 @@ struct SizeLimit {
     const char* kind;
 };
 
-// A file named by the program (a picture, the materials file), opened for
-// reading only when it is a regular file once links are followed. It is
+// A file named by the program (a picture, the materials file), by its name
+// in UTF-8 on every system, opened for reading only when it is a regular
+// file once links are followed. It is
 // opened without waiting, so that a named pipe or a device is refused at once
 // instead of blocking the program on open or read, and the check is made on
 // the file that was opened, so nothing can take its place in between. A file
@@ -52,7 +53,7 @@ private:
     std::string tooLarge_;
 };
 
-// The system's text for an errno code.
+// The C library's text for an errno code, in UTF-8.
 std::string systemText(int code);
 
 }  // namespace ferrovane

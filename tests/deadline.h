@@ -1,28 +1,41 @@
 #pragma once
 
-#include <csignal>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
-
-#include <unistd.h>
+#include <mutex>
+#include <thread>
 
 // Ends the test program with a message when what runs in its scope takes
 // longer than the given seconds, so that a call that blocks (opening a named
 // pipe for reading waits for a writer) fails the test at once instead of
-// holding it until the test runner gives up.
+// holding it until the test runner gives up. A thread of its own keeps the
+// time, as Windows has no alarm signal.
 class Deadline {
 public:
-    explicit Deadline(unsigned seconds) {
-        std::signal(SIGALRM, expired);
-        ::alarm(seconds);
+    explicit Deadline(unsigned seconds)
+        : watch_([this, seconds] {
+              std::unique_lock lock(mutex_);
+              if (!ended_.wait_for(lock, std::chrono::seconds(seconds), [this] { return done_; })) {
+                  std::fputs("FAIL: the deadline passed; a call blocked or ran on\n", stderr);
+                  std::_Exit(EXIT_FAILURE);
+              }
+          }) {}
+    ~Deadline() {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        ended_.notify_one();
+        watch_.join();
     }
-    ~Deadline() { ::alarm(0); }
     Deadline(const Deadline&) = delete;
     Deadline& operator=(const Deadline&) = delete;
 
 private:
-    static void expired(int) {
-        static const char message[] = "FAIL: the deadline passed; a call blocked or ran on\n";
-        [[maybe_unused]] auto written = ::write(STDERR_FILENO, message, sizeof message - 1);
-        ::_exit(EXIT_FAILURE);
-    }
+    std::mutex mutex_;
+    std::condition_variable ended_;
+    bool done_ = false;
+    std::thread watch_;
 };

@@ -9,6 +9,10 @@ run_packages="qt6-wayland"
 # window tests' locales from); the tests check the package with lintian and
 # its build's flags with blhc.
 package_packages="build-essential debhelper dpkg-dev libgtest-dev locales"
+# tools/cross-windows: MinGW-w64 and nasm build the libraries for Windows
+# from Debian's sources, icotool makes the program's icon file, Wine runs
+# the tests, NSIS and zip make the installer and the portable folder.
+windows_packages="dpkg-dev g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools nasm wine64 wine xvfb xdotool nsis zip unzip icoutils"
 test_packages="$package_packages git lintian blhc man-db googletest libbenchmark-dev xvfb xdotool python3-xlib desktop-file-utils appstream clang-19 clang-format-19 clang-tidy-19 libclang-rt-19-dev python3-pyatspi at-spi2-core dbus strace weston sway wtype qt6-wayland orca speech-dispatcher openbox"
 
 # Generates a locale of the C library (for instance de_DE.UTF-8) unless it is

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/failure.h"
+#include "core/regular_file.h"
 #include "deadline.h"
 
 namespace ferrovane {
@@ -99,10 +100,12 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
 
+    // The name and the path returned are UTF-8, as the program's names are.
     std::string write(const std::string& bytes, const std::string& name = "dielectrics.txt") {
-        std::filesystem::path path = folder_ / name;
+        std::filesystem::path path = folder_ / std::u8string(name.begin(), name.end());
         std::ofstream(path, std::ios::binary) << bytes;
-        return path.string();
+        const std::u8string utf8 = path.u8string();
+        return {utf8.begin(), utf8.end()};
     }
 
     std::filesystem::path folder_;
@@ -317,6 +320,14 @@ TEST_F(ReadDielectricsFile, ReadsTheNamedFile) {
     EXPECT_EQ(entries(dielectrics), (std::vector<Entry>{vacuumEntry, waterEntry}));
 }
 
+// A user's folder may bear a name beyond ASCII, and beyond the code page of
+// Windows as well.
+TEST_F(ReadDielectricsFile, ReadsAFileWhoseNameIsNotAscii) {
+    TDielectrics dielectrics;
+    ReadDielectrics(dielectrics, write(water + "\n", "Müller κ.txt"));
+    EXPECT_EQ(entries(dielectrics), std::vector<Entry>{waterEntry});
+}
+
 TEST_F(ReadDielectricsFile, ReadsDielectricsTxtInTheWorkingDirectory) {
     write(water + "\n");
     struct WorkingDirectory {
@@ -336,12 +347,32 @@ TEST_F(ReadDielectricsFile, MissingFileIsNotFoundAndLeavesTheListEmpty) {
     EXPECT_TRUE(dielectrics.empty());
 }
 
+// Windows has no file that fails on reading short of failing hardware; the
+// text itself is held to on every system by SystemText below.
+#ifndef _WIN32
 TEST_F(ReadDielectricsFile, ReadErrorGivesTheRunTimesText) {
     // The process's own memory is a regular file that fails on reading its
     // first page, which is never mapped.
     TDielectrics dielectrics{{"left over", "NM", 3}};
-    EXPECT_EQ(failureOf([&] { ReadDielectrics(dielectrics, "/proc/self/mem"); }), std::system_category().message(EIO));
+    EXPECT_EQ(failureOf([&] { ReadDielectrics(dielectrics, "/proc/self/mem"); }), std::generic_category().message(EIO));
     EXPECT_TRUE(dielectrics.empty());
+}
+#endif
+
+// errno's codes are read as such, not as the codes of the system's own
+// calls (which on Windows are another numbering: 13 is "The data is
+// invalid." there).
+TEST(SystemText, IsTheCLibrarysTextOfAnErrnoCode) {
+    const struct {
+        int code;
+        const char* text;
+    } cases[] = {
+        {ENOENT, "No such file or directory"},
+        {EACCES, "Permission denied"},
+        {EIO, "Input/output error"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(systemText(c.code), c.text) << c.code;
 }
 
 // Only a regular file is read, and anything else is refused at once,
@@ -352,8 +383,11 @@ TEST_F(ReadDielectricsFile, WhatIsNotARegularFileIsRefusedAtOnce) {
         std::function<void(const std::filesystem::path&)> make;
     } kinds[] = {
         {"folder", [](const auto& path) { std::filesystem::create_directory(path); }},
+#ifndef _WIN32
+        // Windows keeps its named pipes and devices out of the file system.
         {"named pipe", [](const auto& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
         {"link to endless zeros", [](const auto& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+#endif
     };
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.name);
@@ -396,8 +430,10 @@ TEST_F(ReadDielectricsFile, FileOfMoreThanAMebibyteIsRefusedAtOnce) {
         {"one byte more", write(mebibyte + "\n", "one more.txt")},
         {"sparse file of 1 GiB", sparse("", std::uintmax_t{1} << 30, "1 GiB.txt")},
         {"materials, then a sparse end up to 10 GiB", sparse(mebibyte, std::uintmax_t{10} << 30, "10 GiB.txt")},
+#ifndef _WIN32
         // Says it is empty, and gives without end.
         {"file of the system", "/proc/self/pagemap"},
+#endif
     };
     for (const auto& file : files) {
         SCOPED_TRACE(file.name);

@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFile>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 ScratchDir::ScratchDir() : previous_(QDir::currentPath()) {
     QDir::setCurrent(dir_.path());
@@ -34,7 +36,9 @@ void ScratchDir::put(const QString& fileName, Impostor impostor) const {
             QDir().mkdir(path);
             break;
         case Impostor::NamedPipe:
+#ifndef _WIN32
             ::mkfifo(QFile::encodeName(path).constData(), 0600);
+#endif
             break;
         case Impostor::LinkToEndlessZeros:
             QFile::link(QStringLiteral("/dev/zero"), path);

@@ -16,8 +16,15 @@ public:
     void write(const QString& fileName, const QByteArray& bytes) const;
 
     // What stands under a file's name in place of the file: no regular file,
-    // or one of 1 GiB that takes no room on disk.
+    // or one of 1 GiB that takes no room on disk. Windows keeps its named
+    // pipes and devices out of the file system, so only a folder or a large
+    // file can stand there.
     enum class Impostor { Folder, NamedPipe, LinkToEndlessZeros, SparseGiB };
+#ifdef _WIN32
+    static constexpr bool kPipesAndDevices = false;
+#else
+    static constexpr bool kPipesAndDevices = true;
+#endif
     // Puts it under the name, in place of any file there.
     void put(const QString& fileName, Impostor impostor) const;
 

@@ -408,6 +408,8 @@ void FrameTest::pictureFailuresKeepTheOldPicture_data() {
     QTest::newRow("sparse file of 1 GiB")
         << QByteArray() << int(Impostor::SparseGiB) << "\"plates.jpg\" is too large for a picture (more than 1 MiB)";
     QTest::newRow("folder") << QByteArray() << int(Impostor::Folder) << "\"plates.jpg\" is not a regular file";
+    if (!ScratchDir::kPipesAndDevices)
+        return;
     QTest::newRow("named pipe") << QByteArray() << int(Impostor::NamedPipe) << "\"plates.jpg\" is not a regular file";
     QTest::newRow("link to endless zeros")
         << QByteArray() << int(Impostor::LinkToEndlessZeros) << "\"plates.jpg\" is not a regular file";

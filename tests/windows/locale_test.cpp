@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -25,6 +26,10 @@
 #include <clocale>
 #include <locale>
 #include <memory>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -80,11 +85,27 @@ private:
     void needDecimalComma();
 
     const Format* format_ = nullptr;
+    Format system_;
 };
 
 void LocaleTest::initTestCase() {
     format_ = runningFormat();
     QVERIFY2(format_, "LC_ALL names none of the locales this test knows");
+#ifdef _WIN32
+    // Windows has the format of its regional settings, which the test's
+    // Wine prefix takes from LC_ALL; the C locale is United States English
+    // there. MinGW's C++ library knows the C locale alone.
+    const QString running = QLocale::system().name();
+    QVERIFY2(running.startsWith(format_->locale == u"C" ? QStringLiteral("en_US") : format_->locale),
+             qPrintable(QStringLiteral("the regional settings are %1").arg(running)));
+    // The French group separator is the system's own data: a narrow no-break
+    // space in Windows' own, a no-break space in Wine's.
+    wchar_t group[8]{};
+    QVERIFY(::GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_STHOUSAND, group, 8) > 0);
+    system_ = *format_;
+    system_.thousands = QString::fromWCharArray(group);
+    format_ = &system_;
+#else
     // QApplication has set the C library's locale from the environment;
     // where that locale was never generated, the C library stays in "C".
     const QString running = QString::fromLatin1(std::setlocale(LC_ALL, nullptr));
@@ -95,6 +116,7 @@ void LocaleTest::initTestCase() {
     // The number conventions must hold for code that formats through the C++
     // library as well, so its global locale is the user's too.
     std::locale::global(std::locale(""));
+#endif
 }
 
 void LocaleTest::init() {
@@ -115,12 +137,15 @@ void LocaleTest::needDecimalComma() {
 void LocaleTest::separatorsAreTheLocales() {
     QCOMPARE(fromCore(regional::separators().decimal), format_->decimal);
     QCOMPARE(fromCore(regional::separators().thousands), format_->thousands);
+#ifndef _WIN32
     // The C library must be in the same locale, or the locale was never
     // generated and the runs in it would prove nothing beyond Qt's data.
+    // Windows has its regional settings alone, which initTestCase checks.
     const lconv* c = std::localeconv();
     QCOMPARE(QString::fromUtf8(c->decimal_point), format_->decimal);
     if (format_->locale != u"C")
         QCOMPARE(QString::fromUtf8(c->thousands_sep), format_->thousands);
+#endif
 }
 
 void LocaleTest::materialsReadTheSameInEveryLocale() {

@@ -22,6 +22,14 @@ namespace {
 std::size_t heapInUse() {
 #if defined(__SANITIZE_ADDRESS__)
     return __sanitizer_get_current_allocated_bytes();
+#elif defined(_WIN32)
+    // The C runtime's heap, block by block.
+    std::size_t used = 0;
+    _HEAPINFO block{};
+    while (_heapwalk(&block) == _HEAPOK)
+        if (block._useflag == _USEDENTRY)
+            used += block._size;
+    return used;
 #else
     // Large blocks are mapped apart from the heap's arenas.
     const struct mallinfo2 heap = mallinfo2();

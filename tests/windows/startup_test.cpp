@@ -106,8 +106,9 @@ void StartupTest::refusesWhatIsNoFileAtOnce_data() {
                      {"link to endless zeros", Impostor::LinkToEndlessZeros}};
     for (const char* name : {"dielectrics.txt", "plates.jpg"}) {
         for (const auto& impostor : impostors)
-            QTest::addRow("%s, %s", name, impostor.tag)
-                << name << int(impostor.impostor) << QStringLiteral("\"%1\" is not a regular file.").arg(name);
+            if (impostor.impostor == Impostor::Folder || ScratchDir::kPipesAndDevices)
+                QTest::addRow("%s, %s", name, impostor.tag)
+                    << name << int(impostor.impostor) << QStringLiteral("\"%1\" is not a regular file.").arg(name);
     }
     QTest::newRow("plates.jpg, sparse file of 1 GiB")
         << "plates.jpg" << int(Impostor::SparseGiB) << "\"plates.jpg\" is too large for a picture (more than 1 MiB).";
