@@ -5,8 +5,12 @@
 namespace visible_state {
 
 // UI Automation asks a control's state of the widget each time it needs it,
-// and the visible state is AT-SPI's, which Windows has no bus for.
+// and the visible state is AT-SPI's, which Windows has no bus for. The focus
+// passed over and the selections kept back are for Orca, which does not run
+// there.
 void follow() {}
+
+void passOverFocusIn(QWidget*) {}
 
 }  // namespace visible_state
 
