@@ -158,6 +158,9 @@ private:
     // The shape buttons and the category buttons are the window's one radio
     // group; each has its handler.
     std::array<selection::Choice, kShapeCount + kCategoryCount> radioGroup_;
+    // While a capacitance entry runs a shape's reaction: the entry loads the
+    // picture itself, once every row is arranged.
+    bool holdShapePicture_ = false;
 };
 
 extern TfFerrovane* fFerrovane;

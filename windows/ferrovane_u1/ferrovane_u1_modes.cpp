@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 
 #include <type_traits>
 
@@ -133,16 +134,24 @@ void SetupCalcMode(int Mode, const std::array<QLineEdit*, ferrovane::row::kCount
              false);
 }
 
+// Both entries arrange every row first and load their picture last, as a
+// shape's reaction does, so that a picture that fails to load leaves a
+// window that works.
 void TfFerrovane::mCalcCapacitance1Click() {
     CalcMode = 0;
     SetupCalcMode(0, edParams, laParams, laUParams);
-    selection::select(rbCapacitor1, radioGroup_);
+    {
+        // The parallel-plate reaction, run here when the button was not
+        // selected, leaves its picture, the same one, to the entry's end.
+        const QScopedValueRollback holding(holdShapePicture_, true);
+        selection::select(rbCapacitor1, radioGroup_);
+    }
     arrangeInputOption();
-    picture::load(imCalc, QStringLiteral("plates.jpg"));
     design::setCaption(laParam0, areaCaption());
     design::setCaption(laParam1, distanceCaption());
     setShown({cobUPlatesArea, cobUPlatesDistance}, true);
     setShown({laParam9, edParam9, laUParam9}, true);
+    picture::load(imCalc, QStringLiteral("plates.jpg"));
 }
 
 void TfFerrovane::mCalcCapacitance2Click() {
@@ -154,7 +163,6 @@ void TfFerrovane::mCalcCapacitance2Click() {
     setShown({cobUPlatesCharge1, laUPlatesCharge1}, false);
     laUPlatesCharge2->show();
     arrangeInputOption();
-    picture::load(imCalc, QStringLiteral("plates.jpg"));
     design::setCaption(laParam0, areaCaption());
     design::setCaption(laParam1, distanceCaption());
     setShown({cobUPlatesArea, cobUPlatesDistance}, true);
@@ -162,6 +170,7 @@ void TfFerrovane::mCalcCapacitance2Click() {
     design::setCaption(laParam2, QStringLiteral("Dielectric material"));
     cobDielectrics->show();
     setShown({laParam9, edParam9, laUParam9}, true);
+    picture::load(imCalc, QStringLiteral("plates.jpg"));
 }
 
 void TfFerrovane::arrangeInputOption() {
@@ -222,7 +231,8 @@ void TfFerrovane::shapeChosen(int shape) {
     else
         laUPlatesCharge1->show();
     // Last, so that a picture that fails to load leaves the rows arranged.
-    picture::load(imCalc, QString::fromLatin1(arrangement.picture));
+    if (!holdShapePicture_)
+        picture::load(imCalc, QString::fromLatin1(arrangement.picture));
 }
 
 void TfFerrovane::mOptionsInputVClick() {
