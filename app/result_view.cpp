@@ -10,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -21,11 +22,8 @@ namespace {
 // QLineEdit keeps this many pixels free on either side of its text.
 constexpr int kTextMargin = 2;
 
-// Whether the box draws the whole text, reckoned as QLineEdit does when it
-// decides between aligning the text and scrolling it.
-bool fits(const QLineEdit* box, const QString& text) {
-    if (text.isEmpty())
-        return true;
+// The box's frame as QLineEdit hands it to the style.
+QStyleOptionFrame frameOption(const QLineEdit* box) {
     QStyleOptionFrame option;
     option.initFrom(box);
     option.rect = box->rect();
@@ -35,10 +33,60 @@ bool fits(const QLineEdit* box, const QString& text) {
     if (box->isReadOnly())
         option.state |= QStyle::State_ReadOnly;
     option.features = QStyleOptionFrame::None;
-    const QRect room =
-        box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).marginsRemoved(box->textMargins());
+    return option;
+}
+
+// What QLineEdit draws the text in, inside its frame: it lays the text out
+// kTextMargin pixels further in, but draws up to these edges.
+QRect textContents(const QLineEdit* box, const QStyleOptionFrame& option) {
+    return box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).marginsRemoved(box->textMargins());
+}
+
+QRect textRoom(const QLineEdit* box, const QStyleOptionFrame& option) {
+    return textContents(box, option).adjusted(kTextMargin, 0, -kTextMargin, 0);
+}
+
+// Whether the box draws the whole text, reckoned as QLineEdit does when it
+// decides between aligning the text and scrolling it.
+bool fits(const QLineEdit* box, const QString& text) {
+    if (text.isEmpty())
+        return true;
     const int used = static_cast<int>(std::lround(QFontMetricsF(box->font()).horizontalAdvance(text))) + 1;
-    return used <= room.width() - 2 * kTextMargin;
+    return used <= textRoom(box, frameOption(box)).width();
+}
+
+// A result wider than its box, shown from its beginning, would read as a
+// smaller number: its right end gives way to an ellipsis, in the place and
+// colour a right-aligned box draws one, after the last character that
+// shows whole. Only while the box shows its beginning unselected; the text,
+// its tooltip and what screen readers get stay whole.
+bool showsCut(const QLineEdit* box) {
+    return box->isReadOnly() && box->cursorPosition() == 0 && !box->hasSelectedText() && !fits(box, box->text());
+}
+
+void drawEllipsis(QLineEdit* box) {
+    const QStyleOptionFrame option = frameOption(box);
+    const QRect room = textRoom(box, option);
+    const QFontMetricsF metrics(box->font());
+    const QString ellipsis(QChar(0x2026));
+    // Where QLineEdit puts the text it right-aligns, one pixel from the
+    // room's right edge; the text's top is the cursor's.
+    const qreal ellipsisLeft = room.right() - std::round(metrics.horizontalAdvance(ellipsis)) - 1;
+    const int top = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().top();
+    const QString text = box->text();
+    qsizetype kept = 0;
+    while (kept < text.size() && room.left() + metrics.horizontalAdvance(text.left(kept + 1)) <= ellipsisLeft - 1)
+        ++kept;
+    const qreal cut = std::ceil(room.left() + metrics.horizontalAdvance(text.left(kept)));
+
+    const QRect contents = textContents(box, option);
+    QPainter painter(box);
+    painter.setClipRect(contents);
+    painter.fillRect(QRectF(cut, contents.top(), contents.right() + 1 - cut, contents.height()),
+                     option.palette.brush(QPalette::Base));
+    painter.setFont(box->font());
+    painter.setPen(option.palette.color(QPalette::Text));
+    painter.drawText(QPointF(ellipsisLeft, top + metrics.ascent()), ellipsis);
 }
 
 // The unit alone: screen readers say the box's text before its description,
@@ -121,6 +169,13 @@ protected:
                 case QEvent::ReadOnlyChange:
                 case QEvent::Show:
                     refresh(box, false);
+                    break;
+                case QEvent::Paint:
+                    if (showsCut(box)) {
+                        box->event(event);
+                        drawEllipsis(box);
+                        return true;
+                    }
                     break;
                 case QEvent::MouseButtonDblClick:
                     // The box's own double-click first: its word selected,

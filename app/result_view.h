@@ -6,7 +6,8 @@ class QWidget;
 
 // What an edit box shows and tells beyond its text. A result box always
 // shows the beginning of its text, sign and leading digits, also where the
-// text is wider than the box, and then offers the whole text as its tooltip.
+// text is wider than the box, and then ends what it shows with an ellipsis
+// and offers the whole text as its tooltip.
 // A double-click in a result box selects its whole number, where a line
 // edit would stop at the decimal separator. Every box tells screen readers
 // its unit as its accessible description, which they say after its text

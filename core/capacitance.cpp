@@ -5,14 +5,8 @@
 
 namespace ferrovane {
 
-CapacitorShape capacitorShape(int calcMode, bool parallelSelected, bool interleavedSelected, bool sphericalSelected) {
-    if (calcMode == 1 || parallelSelected)
-        return CapacitorShape::ParallelPlates;
-    if (interleavedSelected)
-        return CapacitorShape::InterleavedPlates;
-    if (sphericalSelected)
-        return CapacitorShape::Spherical;
-    return CapacitorShape::Cylindrical;
+CapacitorShape calculatedShape(int calcMode, CapacitorShape selected) {
+    return calcMode == 1 ? CapacitorShape::ParallelPlates : selected;
 }
 
 units::List unitsOf(UnitList list) {

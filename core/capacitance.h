@@ -3,6 +3,7 @@
 #include "core/shown_result.h"
 #include "core/units.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,11 +15,15 @@
 // operations is part of the results, since the texts shown depend on it.
 namespace ferrovane {
 
+// The shapes in the order of the main window's shape buttons; a shape's
+// value is its place in every table of shapes.
 enum class CapacitorShape : std::uint8_t { ParallelPlates, InterleavedPlates, Spherical, Cylindrical };
+inline constexpr std::size_t kShapeCount = std::size_t(CapacitorShape::Cylindrical) + 1;
 
-// With a dielectric chosen from the materials (calculation mode 1) the
-// capacitor is always a parallel-plate one, whatever shape button is set.
-CapacitorShape capacitorShape(int calcMode, bool parallelSelected, bool interleavedSelected, bool sphericalSelected);
+// The shape calculated with the shape the user selected: with a dielectric
+// chosen from the materials (calculation mode 1) the capacitor is always a
+// parallel-plate one.
+CapacitorShape calculatedShape(int calcMode, CapacitorShape selected);
 
 inline constexpr double kEpsilon0 = 8.85e-12;
 // 4π·ε0 and 2π·ε0 as double precision evaluates them; written out so that

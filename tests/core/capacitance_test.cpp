@@ -525,25 +525,22 @@ TEST(CapacitorInputReading, ChargeOfThePlatesAreOpposite) {
 struct ShapeCase {
     const char* name;
     int calcMode;
-    bool parallel, interleaved, spherical;
+    Shape selected;
     Shape expected;
 };
 
 class ShapeChoice : public testing::TestWithParam<ShapeCase> {};
 
-TEST_P(ShapeChoice, FollowsModeThenButtons) {
+TEST_P(ShapeChoice, FollowsModeThenSelection) {
     const ShapeCase& c = GetParam();
-    EXPECT_EQ(capacitorShape(c.calcMode, c.parallel, c.interleaved, c.spherical), c.expected);
+    EXPECT_EQ(calculatedShape(c.calcMode, c.selected), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Capacitance, ShapeChoice,
-    testing::Values(ShapeCase{"Parallel", 0, true, false, false, Shape::ParallelPlates},
-                    ShapeCase{"Interleaved", 0, false, true, false, Shape::InterleavedPlates},
-                    ShapeCase{"Spherical", 0, false, false, true, Shape::Spherical},
-                    ShapeCase{"NoneIsCylindrical", 0, false, false, false, Shape::Cylindrical},
-                    ShapeCase{"GivenDielectricIsParallel", 1, false, false, true, Shape::ParallelPlates},
-                    ShapeCase{"GivenDielectricWithoutButtons", 1, false, false, false, Shape::ParallelPlates}),
+    testing::Values(ShapeCase{"Interleaved", 0, Shape::InterleavedPlates, Shape::InterleavedPlates},
+                    ShapeCase{"Cylindrical", 0, Shape::Cylindrical, Shape::Cylindrical},
+                    ShapeCase{"GivenDielectricIsParallel", 1, Shape::Spherical, Shape::ParallelPlates}),
     caseName<ShapeCase>);
 
 struct UnitCase {

@@ -3,7 +3,7 @@
 
 Usage: run_tidy.py CLANG_TIDY BUILD_DIR SOURCE_DIR
 
-The sources are the translation units of app/, core/ and windows/ that the
+The sources are the translation units of app/, core/, program/ and windows/ that the
 build's compile_commands.json lists, checked as the root .clang-tidy says,
 several at once. The tests, benchmarks and tools are left out: they would
 more than double the time, and a fault in a test shows as a failing test.
@@ -15,7 +15,7 @@ import os
 import subprocess
 import sys
 
-FOLDERS = ("app", "core", "windows")
+FOLDERS = ("app", "core", "program", "windows")
 
 
 def main():

@@ -95,8 +95,8 @@ private slots:
     void plate2MirrorsPlate1();
     void plate2UnitFollowsThePick_data();
     void plate2UnitFollowsThePick();
-    void missingPictureStopsTheStep_data();
-    void missingPictureStopsTheStep();
+    void missingPictureLeavesTheWindowArranged_data();
+    void missingPictureLeavesTheWindowArranged();
     void startsWithoutPlatesPicture();
 
 private:
@@ -425,38 +425,44 @@ void MainWindowModesTest::plate2UnitFollowsThePick() {
     QCOMPARE(fFerrovane->laUPlatesCharge2->text(), unit);
 }
 
-void MainWindowModesTest::missingPictureStopsTheStep_data() {
+void MainWindowModesTest::missingPictureLeavesTheWindowArranged_data() {
     QTest::addColumn<QStringList>("before");
     QTest::addColumn<QString>("missing");
     QTest::addColumn<QString>("step");
+    QTest::addColumn<bool>("chargeTyped");
     QTest::addColumn<QStringList>("hidden");
     QTest::addColumn<QString>("caption0");
 
-    // The picture comes last in a shape's reaction: all else is done.
     QTest::newRow("spherical shape") << QStringList{} << "sphere.jpg"
-                                     << "shape3"
+                                     << "shape3" << false
                                      << sorted(kCategoryButtons + kPlateUnits + kRow2 + kRow6 + kRow9 +
                                                QStringList{"cobUCylinderLength", "cobDielectrics", "cobUPlatesCharge1"})
                                      << kInnerRadius;
-    // The parallel-plate reaction inside the entry fails: the entry's own
-    // steps after it are not done, and the box comes once.
+    // Parallel plates already selected: the entry's own steps alone.
+    QTest::newRow("given shape again") << QStringList{} << "plates.jpg"
+                                       << "mode0" << false << parallelPlatesHidden(false) << kArea;
+    // The parallel-plate reaction runs inside the entry.
     QTest::newRow("given shape after interleaved") << QStringList{"shape2"} << "plates.jpg"
-                                                   << "mode0" << parallelPlatesHidden(false) << kArea;
-    // Before the picture: the category, the charge rows and the option;
-    // after it, not done: the captions, the unit lists, the material list
-    // and the field row.
-    QTest::newRow("given dielectric after spherical")
-        << QStringList{"shape3"} << "plates.jpg"
-        << "mode1"
-        << sorted(kShapeButtons + kPlateUnits + kRadiusUnits + kRow2 + kRow9 +
-                  QStringList{"cobUCylinderLength", "cobDielectrics", "cobUPlatesCharge1"})
-        << kInnerRadius;
+                                                   << "mode0" << false << parallelPlatesHidden(false) << kArea;
+    QTest::newRow("given shape after given dielectric, charge typed")
+        << QStringList{"charge", "mode1"} << "plates.jpg"
+        << "mode0" << true << parallelPlatesHidden(true) << kArea;
+    QTest::newRow("given dielectric after spherical") << QStringList{"shape3"} << "plates.jpg"
+                                                      << "mode1" << false << givenDielectricHidden(false) << kArea;
+    QTest::newRow("given dielectric again, charge typed") << QStringList{"charge", "mode1", "category3"} << "plates.jpg"
+                                                          << "mode1" << true << givenDielectricHidden(true) << kArea;
 }
 
-void MainWindowModesTest::missingPictureStopsTheStep() {
+// A picture deleted while the program runs: the entry or the shape shows the
+// one unexpected-error box, keeps the picture shown before, and leaves every
+// row, unit list, style and, with a given dielectric, the material list as a
+// loaded picture would. The window goes on working: a material can be
+// picked, and "Calculate" calculates.
+void MainWindowModesTest::missingPictureLeavesTheWindowArranged() {
     QFETCH(QStringList, before);
     QFETCH(QString, missing);
     QFETCH(QString, step);
+    QFETCH(bool, chargeTyped);
     QFETCH(QStringList, hidden);
     QFETCH(QString, caption0);
 
@@ -471,18 +477,34 @@ void MainWindowModesTest::missingPictureStopsTheStep() {
     QCOMPARE(hiddenControls(), hidden);
     QCOMPARE(captionOf("laParam0"), caption0);
     QCOMPARE(fFerrovane->imCalc->pixmap().toImage(), shown);
+    const bool givenDielectric = step == u"mode1";
+    QCOMPARE(inputBoxes(), inputs(chargeTyped, !givenDielectric));
+    if (givenDielectric) {
+        QCOMPARE(captionOf("laParam2"), QStringLiteral("Dielectric material"));
+        QVERIFY(fFerrovane->cobDielectrics->count() > 1);
+        pick(fFerrovane->cobDielectrics, 1);
+        QCOMPARE(fFerrovane->cobDielectrics->currentIndex(), 1);
+        QVERIFY(!fFerrovane->edParam3->text().isEmpty());
+    }
+    if (step == u"shape3")
+        type({{"edParam0", "1"}, {"edParam1", "2"}});
+    else
+        type({{"edParam0", "1"}, {"edParam1", "1"}});
+    type({{chargeTyped ? "edParam5" : "edParam7", "10"}});
+    calculate();
+    QVERIFY(!fFerrovane->edParam4->text().isEmpty());
 }
 
 // Without "plates.jpg" the start-up's entry into the given-shape
-// calculation ends at the picture: the option is arranged, but the unit
-// lists and the field row that the entry shows after it stay hidden.
+// calculation shows the box, and the window is arranged all the same.
 void MainWindowModesTest::startsWithoutPlatesPicture() {
     watch_.expect(QStringLiteral("OK"));
     restart(scratch_, {"plates.jpg"});
 
     QCOMPARE(watch_.seen().size(), std::size_t(1));
     QCOMPARE(watch_.last().text, QStringLiteral("Unable to open file \"plates.jpg\".") + kUnexpectedTail);
-    QCOMPARE(hiddenControls(), sorted(parallelPlatesHidden(false) + kPlateUnits + kRow9));
+    QCOMPARE(hiddenControls(), parallelPlatesHidden(false));
+    QCOMPARE(captionOf("laParam0"), kArea);
     QCOMPARE(inputBoxes(), inputs(false));
     QCOMPARE(fFerrovane->edParam3->text(), QStringLiteral("1"));
     QCOMPARE(fFerrovane->CalcMode, 0);

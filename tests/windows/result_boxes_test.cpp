@@ -1,9 +1,10 @@
 // What the edit boxes of every window show and tell: a result wider than
-// its box is drawn from its beginning, sign and leading digits, and offered
-// whole as the box's tooltip; a short result is still drawn right-aligned;
-// every box tells screen readers its text with the unit shown beside it.
-// CTest runs this at 96 dpi and again at 192 dpi, on a screen of that dpi
-// and at 96 dpi doubled by the device-pixel ratio.
+// its box is drawn from its beginning, sign and leading digits, with an
+// ellipsis at its right end, and offered whole as the box's tooltip and
+// accessible value; a short result is still drawn right-aligned, pixel for
+// pixel as before; every box tells screen readers its text with the unit
+// shown beside it. CTest runs this at 96 dpi and again at 192 dpi, on a
+// screen of that dpi and at 96 dpi doubled by the device-pixel ratio.
 //
 // What is drawn is judged against what an ordinary line edit of the same
 // size, font, palette and style draws: a result drawn from its beginning
@@ -84,6 +85,10 @@ const Arrangement kArrangements[] = {
      mainWindow,
      {},
      {{"edParam0", "1"}, {"edParam1", "1"}, {"edParam3", "1"}, {"edParam7", "10"}}},
+    {"main window, parallel plates, 1e200 V",
+     mainWindow,
+     {},
+     {{"edParam0", "1"}, {"edParam1", "1"}, {"edParam3", "1"}, {"edParam7", "1e200"}}},
     {"charge/discharge, 400 V, 900 MOhm, 900 uF",
      dcWindow,
      {},
@@ -94,7 +99,15 @@ const Arrangement kArrangements[] = {
      {{"edVS", "12"}, {"edR", "1"}, {"cobUR", "k\u03A9"}, {"edC", "470"}, {"edT", "1"}}},
 };
 
-enum : int { BigParallel, SmallParallel, SphereByCharge, PlatesByVoltage, SlowCircuit, QuickCircuit };
+enum : int {
+    BigParallel,
+    SmallParallel,
+    SphereByCharge,
+    PlatesByVoltage,
+    PlatesByHugeVoltage,
+    SlowCircuit,
+    QuickCircuit
+};
 
 template <class Widget = QWidget>
 Widget* control(const QWidget* window, const char* name) {
@@ -154,14 +167,15 @@ std::pair<int, int> inkColumns(const QImage& image, const QColor& background) {
     return {left, right};
 }
 
-// Inner pixels left of column `before` whose colours differ noticeably.
-int differing(const QImage& a, const QImage& b, int before) {
+// Inner pixels left of column `before`, and from column `from` on, whose
+// colours differ noticeably.
+int differing(const QImage& a, const QImage& b, int before, int from = 0) {
     if (a.size() != b.size())
         return a.width() * a.height();
     int count = 0;
     const QRect area = inner(a);
     for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x < std::min(before, area.right() + 1); ++x) {
+        for (int x = std::max(from, area.left()); x < std::min(before, area.right() + 1); ++x) {
             const QRgb p = a.pixel(x, y);
             const QRgb q = b.pixel(x, y);
             if (std::max(
@@ -185,6 +199,29 @@ QString beginningFault(const QLineEdit* box, const QImage& shown, int characters
     // The comparison would see the tail drawing of the same text.
     if (differing(ordinaryDrawing(box, text, Qt::AlignRight), beginning, end) == 0)
         return QStringLiteral("the tail of \"%1\" looks like its beginning").arg(text);
+    return {};
+}
+
+// Whether the box shows that its text is cut: from a little before the ink
+// of an ellipsis up to the frame, it draws what an ordinary right-aligned
+// box draws for the ellipsis alone, nothing of the text's tail beside it.
+QString ellipsisFault(const QLineEdit* box, const QImage& shown) {
+    const QImage ellipsis = ordinaryDrawing(box, QStringLiteral("\u2026"), Qt::AlignRight);
+    const int left = inkColumns(ellipsis, box->palette().color(QPalette::Base)).first;
+    if (left >= ellipsis.width())
+        return QStringLiteral("no ink in the ellipsis drawing");
+    if (shown.size() != ellipsis.size())
+        return QStringLiteral("drawn at another size");
+    // The text is drawn up to the frame, which is two pixels wide.
+    const int frame = static_cast<int>(std::ceil(2 * shown.devicePixelRatio()));
+    const int from = left - frame;
+    int off = 0;
+    for (int y = inner(shown).top(); y <= inner(shown).bottom(); ++y)
+        for (int x = from; x < shown.width() - frame; ++x)
+            if (std::abs(qGray(shown.pixel(x, y)) - qGray(ellipsis.pixel(x, y))) > 48)
+                ++off;
+    if (off > 0)
+        return QStringLiteral("%1 pixels from column %2 on differ from an ellipsis").arg(off).arg(from);
     return {};
 }
 
@@ -214,12 +251,18 @@ QString copiedAfterDoubleClick(QLineEdit* box, int at) {
     return QGuiApplication::clipboard()->text();
 }
 
-// A box's value and then its description, as a screen reader says them.
+// A box's value and then its description, as a screen reader says them, or
+// one of its texts alone.
 QString heard(QLineEdit* box) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
     if (!accessible)
         return QStringLiteral("(no interface)");
     return (accessible->text(QAccessible::Value) + u' ' + accessible->text(QAccessible::Description)).trimmed();
+}
+
+QString heard(QLineEdit* box, QAccessible::Text what) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+    return accessible ? accessible->text(what) : QStringLiteral("(no interface)");
 }
 
 // A C-locale number text and a unit as the description says them.
@@ -320,6 +363,11 @@ void ResultBoxesTest::longResultShowsItsBeginning_data() {
     addResultRow("main window, voltage from the charge", SphereByCharge, "edParam7", "304222725.496", "unit V");
     addResultRow("main window, energy", SphereByCharge, "edParam8", "1064779.539", "J");
     addResultRow("charge/discharge, charging time", SlowCircuit, "edTCharge", "4050000.000", "s");
+    addResultRow(
+        "main window, charge of 199 digits", PlatesByHugeVoltage, "edParam5",
+        "884999999999999893481701405137166569410720779524772624962987632618593062618097109937681954144902877590"
+        "952480772558872823547149590336860607172208729445892733173836218408101884885762931760253894656.000",
+        "mC");
 }
 
 void ResultBoxesTest::longResultShowsItsBeginning() {
@@ -328,10 +376,14 @@ void ResultBoxesTest::longResultShowsItsBeginning() {
     QLineEdit* result = calculatedResult();
     QVERIFY(result);
 
-    const QString fault = beginningFault(result, drawn(result));
+    const QImage shown = drawn(result);
+    const QString fault = beginningFault(result, shown);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    const QString cut = ellipsisFault(result, shown);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut));
     QCOMPARE(tooltipShown(result), text);
     QCOMPARE(heard(result), text + u' ' + unit);
+    QCOMPARE(heard(result, QAccessible::Value), text);
 }
 
 void ResultBoxesTest::shortResultStaysRightAligned_data() {
@@ -349,10 +401,10 @@ void ResultBoxesTest::shortResultStaysRightAligned() {
     QLineEdit* result = calculatedResult();
     QVERIFY(result);
 
-    // Drawn as an ordinary right-aligned box draws it, its ink in the right
-    // part of the box.
+    // Drawn pixel for pixel as an ordinary right-aligned box draws it, its
+    // ink in the right part of the box.
     const QImage shown = drawn(result);
-    QCOMPARE(differing(shown, ordinaryDrawing(result, text, Qt::AlignRight), shown.width()), 0);
+    QCOMPARE(shown, ordinaryDrawing(result, text, Qt::AlignRight));
     const QColor background = result->palette().color(QPalette::Base);
     const auto [left, right] = inkColumns(shown, background);
     const int leftAligned = inkColumns(ordinaryDrawing(result, text, Qt::AlignLeft), background).first;
@@ -461,7 +513,8 @@ void ResultBoxesTest::inputOptionMovesTheUnitAndTheBeginning() {
     main_window::perform(QStringLiteral("voltage"));
     QCOMPARE(heard(charge), withUnit("123456789012345", "mC"));
     QCOMPARE(tooltipShown(charge), charge->text());
-    const QString fault = beginningFault(charge, drawn(charge));
+    const QImage result = drawn(charge);
+    const QString fault = beginningFault(charge, result) + ellipsisFault(charge, result);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QCOMPARE(heard(box("edParam7")), QStringLiteral("unit V"));
 
@@ -486,7 +539,8 @@ void ResultBoxesTest::beginningComesBackWhenTheUserLeaves() {
 
     QTest::mouseClick(box("edCapacitance1"), Qt::LeftButton);
     QVERIFY(!total->hasFocus());
-    const QString fault = beginningFault(total, drawn(total));
+    const QImage left = drawn(total);
+    const QString fault = beginningFault(total, left) + ellipsisFault(total, left);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 

@@ -35,9 +35,7 @@ bool voltageTyped() {
 }
 
 ferrovane::CapacitorShape shapeOf(int mode) {
-    const TfFerrovane& window = *fFerrovane;
-    return ferrovane::capacitorShape(mode, window.rbCapacitor1->isChecked(), window.rbCapacitor2->isChecked(),
-                                     window.rbCapacitor3->isChecked());
+    return ferrovane::calculatedShape(mode, fFerrovane->selectedShape());
 }
 
 QString mirrored(const QString& plate1Text) {

@@ -30,7 +30,7 @@ class TfFerrovane : public QMainWindow {
 public:
     // The shape buttons, and the category buttons that take their place
     // with a given dielectric.
-    static constexpr std::size_t kShapeCount = 4;
+    static constexpr std::size_t kShapeCount = ferrovane::kShapeCount;
     static constexpr std::size_t kCategoryCount = 4;
 
     TfFerrovane();
@@ -95,6 +95,14 @@ public:
     QRadioButton* rbDielectrics3 = nullptr;
     QRadioButton* rbDielectrics4 = nullptr;
 
+    // The shape buttons, each at its shape's place.
+    std::array<QRadioButton*, kShapeCount> shapeButtons() const {
+        return {rbCapacitor1, rbCapacitor2, rbCapacitor3, rbCapacitor4};
+    }
+    // The shape whose button is selected; parallel plates while a category
+    // button is, with a given dielectric.
+    ferrovane::CapacitorShape selectedShape() const;
+
     // The ten parameter rows by index; laUParams has no label in rows 0 to
     // 3, 5 and 6. Filled once by FormCreate.
     std::array<QLineEdit*, ferrovane::row::kCount> edParams{};
@@ -150,14 +158,17 @@ private:
     void cobDielectricsChange();
 
     void arrangeInputOption();
-    // The reactions shared by the shape and the category buttons, by the
-    // button's place in its row, 0 to 3.
-    void shapeChosen(int shape);
+    // The reactions shared by the shape and the category buttons: the shape,
+    // and the category button's place in its row, 0 to 3.
+    void shapeChosen(ferrovane::CapacitorShape shape);
     void categoryChosen(int category);
 
     // The shape buttons and the category buttons are the window's one radio
     // group; each has its handler.
     std::array<selection::Choice, kShapeCount + kCategoryCount> radioGroup_;
+    // While a capacitance entry runs a shape's reaction: the entry loads the
+    // picture itself, once every row is arranged.
+    bool holdShapePicture_ = false;
 };
 
 extern TfFerrovane* fFerrovane;

@@ -14,10 +14,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QStringList>
 
 #include <algorithm>
-#include <iterator>
+#include <span>
 #include <type_traits>
 
 // The two capacitance calculations, the four shapes and the voltage/charge
@@ -55,7 +56,7 @@ struct ShapeArrangement {
     const char* picture = "";
 };
 
-const ShapeArrangement& arrangementOf(int shape) {
+const ShapeArrangement& arrangementOf(ferrovane::CapacitorShape shape) {
     static const QString& area = areaCaption();
     static const QString& distance = distanceCaption();
     static const QString r1 = subscripted("Inner radius", 'r', 1);
@@ -64,6 +65,7 @@ const ShapeArrangement& arrangementOf(int shape) {
     static const QString charge = QStringLiteral("Charge");
     static const QString plates = QStringLiteral("Number of plates (n)");
     static const QString length = QStringLiteral("Cylinder length (l)");
+    // By shape: parallel plates, interleaved, spherical, cylindrical.
     static const ShapeArrangement shapes[] = {
         {.caption0 = area,
          .caption1 = distance,
@@ -88,7 +90,7 @@ const ShapeArrangement& arrangementOf(int shape) {
     };
     static_assert(std::extent_v<decltype(shapes)> == TfFerrovane::kShapeCount,
                   "every shape button has its arrangement");
-    return shapes[shape];
+    return shapes[std::size_t(shape)];
 }
 
 void setShown(std::initializer_list<QWidget*> controls, bool visible) {
@@ -102,13 +104,15 @@ void SetupCalcMode(int Mode, const std::array<QLineEdit*, ferrovane::row::kCount
                    const std::array<QLabel*, ferrovane::row::kCount>& Labels,
                    const std::array<QLabel*, ferrovane::row::kCount>& UnitLabels) {
     TfFerrovane& window = *fFerrovane;
-    const std::initializer_list<QWidget*> shapes{window.rbCapacitor1, window.rbCapacitor2, window.rbCapacitor3,
-                                                 window.rbCapacitor4};
-    const std::initializer_list<QWidget*> categories{window.rbDielectrics1, window.rbDielectrics2,
-                                                     window.rbDielectrics3, window.rbDielectrics4};
-    setShown(shapes, false);
-    setShown(categories, false);
-    setShown(Mode == 0 ? shapes : categories, true);
+    const auto shapes = window.shapeButtons();
+    const std::array categories{window.rbDielectrics1, window.rbDielectrics2, window.rbDielectrics3,
+                                window.rbDielectrics4};
+    using Buttons = std::span<QRadioButton* const>;
+    for (Buttons buttons : {Buttons(shapes), Buttons(categories)})
+        for (QRadioButton* button : buttons)
+            button->hide();
+    for (QRadioButton* button : Mode == 0 ? Buttons(shapes) : Buttons(categories))
+        button->show();
     design::setCaption(window.stTitle, QString::fromUtf8(Titles.at(Mode)) + u'.');
     window.mOptionsInput->menuAction()->setEnabled(true);
 
@@ -138,28 +142,35 @@ void SetupCalcMode(int Mode, const std::array<QLineEdit*, ferrovane::row::kCount
              false);
 }
 
+// Both entries arrange every row first and load their picture last, as a
+// shape's reaction does, so that a picture that fails to load leaves a
+// window that works.
 void TfFerrovane::mCalcCapacitance1Click() {
     CalcMode = 0;
     SetupCalcMode(0, edParams, laParams, laUParams);
-    selection::select(rbCapacitor1, radioGroup_);
+    {
+        // The parallel-plate reaction, run here when the button was not
+        // selected, leaves its picture, the same one, to the entry's end.
+        const QScopedValueRollback holding(holdShapePicture_, true);
+        selection::select(rbCapacitor1, radioGroup_);
+    }
     arrangeInputOption();
-    picture::load(imCalc, QStringLiteral("plates.jpg"));
     design::setCaption(laParam0, areaCaption());
     design::setCaption(laParam1, distanceCaption());
     setShown({cobUPlatesArea, cobUPlatesDistance}, true);
     setShown({laParam9, edParam9, laUParam9}, true);
+    picture::load(imCalc, QStringLiteral("plates.jpg"));
 }
 
 void TfFerrovane::mCalcCapacitance2Click() {
     CalcMode = 1;
     SetupCalcMode(1, edParams, laParams, laUParams);
     selection::select(rbDielectrics1, radioGroup_);
-    design::setCaption(laParam5, arrangementOf(0).caption5);
+    design::setCaption(laParam5, arrangementOf(ferrovane::CapacitorShape::ParallelPlates).caption5);
     setShown({laParam6, edParam6}, true);
     setShown({cobUPlatesCharge1, laUPlatesCharge1}, false);
     laUPlatesCharge2->show();
     arrangeInputOption();
-    picture::load(imCalc, QStringLiteral("plates.jpg"));
     design::setCaption(laParam0, areaCaption());
     design::setCaption(laParam1, distanceCaption());
     setShown({cobUPlatesArea, cobUPlatesDistance}, true);
@@ -167,6 +178,7 @@ void TfFerrovane::mCalcCapacitance2Click() {
     design::setCaption(laParam2, QStringLiteral("Dielectric material"));
     cobDielectrics->show();
     setShown({laParam9, edParam9, laUParam9}, true);
+    picture::load(imCalc, QStringLiteral("plates.jpg"));
 }
 
 void TfFerrovane::arrangeInputOption() {
@@ -182,25 +194,31 @@ void TfFerrovane::arrangeInputOption() {
 }
 
 void TfFerrovane::rbCapacitor1Change() {
-    shapeChosen(0);
+    shapeChosen(ferrovane::CapacitorShape::ParallelPlates);
 }
 
 void TfFerrovane::rbCapacitor2Change() {
-    shapeChosen(1);
+    shapeChosen(ferrovane::CapacitorShape::InterleavedPlates);
 }
 
 void TfFerrovane::rbCapacitor3Change() {
-    shapeChosen(2);
+    shapeChosen(ferrovane::CapacitorShape::Spherical);
 }
 
 void TfFerrovane::rbCapacitor4Change() {
-    shapeChosen(3);
+    shapeChosen(ferrovane::CapacitorShape::Cylindrical);
 }
 
-void TfFerrovane::shapeChosen(int shape) {
-    const QRadioButton* const buttons[] = {rbCapacitor1, rbCapacitor2, rbCapacitor3, rbCapacitor4};
-    static_assert(std::extent_v<decltype(buttons)> == kShapeCount);
-    if (!buttons[shape]->isChecked())
+ferrovane::CapacitorShape TfFerrovane::selectedShape() const {
+    const auto buttons = shapeButtons();
+    for (std::size_t shape = 0; shape < buttons.size(); ++shape)
+        if (buttons[shape]->isChecked())
+            return ferrovane::CapacitorShape(shape);
+    return ferrovane::CapacitorShape::ParallelPlates;
+}
+
+void TfFerrovane::shapeChosen(ferrovane::CapacitorShape shape) {
+    if (!shapeButtons()[std::size_t(shape)]->isChecked())
         return;
     // The dielectric constant is the one value a new shape keeps.
     for (int row = 0; row < ferrovane::row::kCount; ++row)
@@ -226,11 +244,10 @@ void TfFerrovane::shapeChosen(int shape) {
         cobUPlatesCharge1->show();
     else
         laUPlatesCharge1->show();
-    // Last, so that a picture that fails to load leaves the rows arranged.
-    picture::load(imCalc, QString::fromLatin1(arrangement.picture));
     // A screen reader says the shape the user chose among the buttons (the
     // arrows click one before it has the focus), but not that the boxes
     // were emptied: said are those that now ask for a value.
+    const auto buttons = shapeButtons();
     if (std::any_of(std::begin(buttons), std::end(buttons),
                     [](const QRadioButton* button) { return button->hasFocus(); })) {
         QStringList empty;
@@ -239,6 +256,9 @@ void TfFerrovane::shapeChosen(int shape) {
                 empty.append(rows::captionOf(box));
         announce::say(this, QStringLiteral("Empty: ") + empty.join(QStringLiteral(", ")));
     }
+    // Last, so that a picture that fails to load leaves the rows arranged.
+    if (!holdShapePicture_)
+        picture::load(imCalc, QString::fromLatin1(arrangement.picture));
 }
 
 void TfFerrovane::mOptionsInputVClick() {
