@@ -130,7 +130,12 @@ def charge_discharge_worked_example(s):
     s.press("F10", hear="Calculation")
     s.press("Down", "Down", "Down", "Down", hear="Capacitor charge/discharge")
     s.press("Return", hear="Voltage V")
-    typed_boxes(s, [("12", "Resistance R"), ("1000", "Capacitance C"), ("100", "Time"), ("t", "Calculate button")])
+    typed_boxes(s, [("12", "Resistance R"), ("1000", "Capacitance C"), ("100", "Time")])
+    # "t" types a τ, which is said. Orca 48 handles a focus before what it
+    # was told earlier, so a Tab at once would have the τ said after the
+    # button, and after the key that follows.
+    s.type("t", hear=s.announcement("τ"))
+    s.press("Tab", hear="Calculate button")
     calculate(s, "Max. voltage (V₀) 12.000 V, Max. current (I₀) 12.000 mA, Time constant (τ) 100.000 ms, Charging time "
               "500.000 ms, Voltage at the time 7.585 V, Current at the time 4.415 mA")
     # Another choice moves the focus to the first box, where the new choice is heard.

@@ -151,18 +151,19 @@ def flat_review_reads_each_row_once(s):
 @path
 def switching_the_calculation_says_no_unselected(s):
     # The box the menu is opened from keeps its selection, and the switch
-    # empties it.
+    # empties it. The box is typed in only once it is empty: Orca 48 says
+    # "Text unselected" for a key typed over a selection.
     plates_example(s)
     s.press("space", hear=s.announcement(PLATES_RESULTS))
     s.press("shift+Tab", hear="Capacitor voltage (V)")
     since = s.mark()
     for downs, heading in ((2, "given dielectric"), (1, "given shape")) * 2:
-        s.type("10")
-        s.press("Tab", hear="Calculate button")
-        s.press("shift+Tab", hear="Capacitor voltage (V)")
         s.settle(s.mark())
         menu_item(s, downs, "Capacitance (", s.announcement("Capacitance for capacitor with %s." % heading))
         s.settle(s.mark())
+        s.type("10")
+        s.press("Tab", hear="Calculate button")
+        s.press("shift+Tab", hear="Capacitor voltage (V)")
     heard = [said for said in s.said(since) if "unselected" in said]
     expect(heard, [], "a selection heard dropped as the calculation switched")
 
