@@ -310,7 +310,28 @@ void setPlainText(QPlainTextEdit* box, const QString& text) {
 
 namespace {
 
-void setUpControl(QWidget* control, const Control& look) {
+// A window of this kind starts hidden.
+bool startsHidden(const Frame& frame) {
+    return (frame.kind & Qt::WindowType_Mask) == Qt::Dialog;
+}
+
+void addDesignedItems(QComboBox* list, const QString& items, int current) {
+    list->addItems(items.split(u'\n'));
+    list->setCurrentIndex(current);
+}
+
+}  // namespace
+
+QComboBox* list(QComboBox* designed) {
+    WidgetState& state = stateOf(designed);
+    if (const char* items = std::exchange(state.designedItems, nullptr))
+        addDesignedItems(designed, QString::fromUtf8(items), state.designedCurrent);
+    return designed;
+}
+
+namespace {
+
+void setUpControl(QWidget* control, const Control& look, bool inHiddenWindow) {
     control->setObjectName(QString::fromUtf8(look.name));
     WidgetState& state = stateOf(control);
     state.geometry = look.geometry;
@@ -342,13 +363,20 @@ void setUpControl(QWidget* control, const Control& look) {
         result_view::follow(edit);
         undo_history::bound(edit);
     } else if (auto* list = qobject_cast<QComboBox*>(control)) {
-        list->addItems(text.split(u'\n'));
-        // Items a window puts in later get the same height as the designed ones.
+        // A window that starts hidden gives its lists their items when they
+        // are first needed (design::list), so that no drop-down is built at
+        // start-up.
+        if (inHiddenWindow) {
+            state.designedItems = look.text;
+            state.designedCurrent = look.current;
+        } else {
+            addDesignedItems(list, text, look.current);
+        }
+        // Items put in later get the same height as the designed ones.
         QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, list,
                          [list](const QModelIndex&, int first, int last) {
                              setItemHeights(list, first, last, scaleOf(list->window()));
                          });
-        list->setCurrentIndex(look.current);
         list->setFocusPolicy(Qt::ClickFocus);
     } else if (auto* radio = qobject_cast<QRadioButton*>(control)) {
         radio->setText(text);
@@ -426,11 +454,17 @@ void finish(QWidget* window, const Frame& frame, std::span<QWidget* const> contr
 
     // A dialog starts hidden: it is scaled when it is first shown, and only
     // given its size now, as a window that is not shown yet has it.
-    if ((frame.kind & Qt::WindowType_Mask) == Qt::Dialog) {
+    if (startsHidden(frame)) {
         for (std::size_t i = 0; i < controls.size(); ++i)
             if (growsToItsCaption(controls[i]))
                 stateOf(controls[i]).designedCaption = QString::fromUtf8(looks[i].text);
         resizeWindow(window, scaleOf(window));
+        // Every list has its items once the window is shown, one hidden
+        // then as well.
+        first_show::onFirstShow(window, [window] {
+            for (QComboBox* designed : window->findChildren<QComboBox*>())
+                list(designed);
+        });
     } else {
         rescale(window);
     }
@@ -455,7 +489,7 @@ void build(QWidget& window, QWidget& client, const Frame& frame, std::span<const
     created.reserve(controls.size());
     for (const Control& control : controls) {
         created.push_back(control.create(window, client));
-        setUpControl(created.back(), control);
+        setUpControl(created.back(), control, startsHidden(frame));
     }
     finish(&window, frame, created, controls, tabOrder);
 }

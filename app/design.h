@@ -111,6 +111,14 @@ void setCaption(QLabel* label, const QString& caption);
 QString plainText(const QPlainTextEdit* box);
 void setPlainText(QPlainTextEdit* box, const QString& text);
 
+// A list of the design with its items. A list of a window that starts hidden
+// is given its designed items and selected item when the window is first
+// shown, or here when the list is used before: with Qt 6.8 the first item
+// of a list builds its whole drop-down at once, where Qt 6.4 waits until it
+// is first opened. Whatever reads or sets such a list before its window is
+// shown goes through here.
+QComboBox* list(QComboBox* list);
+
 // A window whose controls are not part of its design table.
 inline void build(QWidget& window, const Frame& frame) {
     build(window, window, frame, {}, {});

@@ -35,6 +35,11 @@ struct WidgetState {
     // first scaled; grown when setCaption changed it before then.
     std::optional<QString> designedCaption;
     bool captionGrown = false;
+    // A list of a window that starts hidden: its designed items, '\n'
+    // between them, and selected item, until it is given them
+    // (design::list).
+    const char* designedItems = nullptr;
+    int designedCurrent = 0;
 
     // The rows (rows.h): a box's unit controls, and a unit control's box.
     std::vector<QPointer<QWidget>> units;

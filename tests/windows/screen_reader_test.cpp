@@ -107,7 +107,8 @@ void ScreenReaderTest::listsAreNamedAfterTheirRows_data() {
 }
 
 // Each list is heard by what it is the unit of, after its row's caption as
-// the calculation and shape show it, and its current item as its value.
+// the calculation and shape show it, and its current item as its value, in
+// its window as shown.
 void ScreenReaderTest::listsAreNamedAfterTheirRows() {
     QFETCH(QString, window);
     QFETCH(QStringList, steps);
@@ -115,7 +116,10 @@ void ScreenReaderTest::listsAreNamedAfterTheirRows() {
     QFETCH(QString, name);
     QFETCH(QString, item);
     perform(steps);
-    auto* widget = windowNamed(window)->findChild<QComboBox*>(list);
+    QWidget* shown = windowNamed(window);
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    auto* widget = shown->findChild<QComboBox*>(list);
     QVERIFY(widget);
     QVERIFY(widget->isVisibleTo(widget->window()));
 

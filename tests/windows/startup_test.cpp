@@ -8,11 +8,19 @@
 #include "windows/ferrovane_u4/ferrovane_u4.h"
 #include "windows/windows.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 // The four windows as the program creates them, in a working directory that
 // holds the shipped data.
@@ -33,6 +41,9 @@ private slots:
     void framesAsDesigned_data();
     void framesAsDesigned();
     void closingAWindowOnlyHidesIt();
+    void hiddenWindowsFillTheirListsWhenFirstShown();
+    void calculatesBeforeTheFirstShowing_data();
+    void calculatesBeforeTheFirstShowing();
     void refusesWhatIsNoFileAtOnce_data();
     void refusesWhatIsNoFileAtOnce();
 };
@@ -91,6 +102,87 @@ void StartupTest::closingAWindowOnlyHidesIt() {
         QVERIFY(alive);
         QVERIFY(!window->isVisible());
     }
+}
+
+// A list builds its drop-down with its first item under Qt 6.8, so the
+// windows that start hidden give their lists their items only when shown;
+// from then on each holds the designed items and the first of them.
+void StartupTest::hiddenWindowsFillTheirListsWhenFirstShown() {
+    const QString capacitances = QStringLiteral("\u00B5F\nnF\npF");
+    const struct {
+        QWidget* window;
+        QComboBox* list;
+        QString items;
+    } lists[] = {
+        {fCircuits, fCircuits->cobUCapacitance1, capacitances},
+        {fCircuits, fCircuits->cobUCapacitance2, capacitances},
+        {fCircuits, fCircuits->cobUCapacitance3, capacitances},
+        {fCircuits, fCircuits->cobUCapacitance4, capacitances},
+        {fDC, fDC->cobUVS, QStringLiteral("V\nmV")},
+        {fDC, fDC->cobUC, capacitances},
+        {fDC, fDC->cobUR, QStringLiteral("\u03A9\nk\u03A9\nM\u03A9")},
+        {fDC, fDC->cobUT, QStringLiteral("s\nms")},
+    };
+    for (const auto& designed : lists) {
+        const QByteArray name = designed.list->objectName().toUtf8();
+        QVERIFY2(designed.list->model()->rowCount() == 0, name);
+        QVERIFY2(designed.list->findChildren<QAbstractItemView*>().isEmpty(), name);
+    }
+    // A list hidden when its window is first shown has its items as well.
+    fDC->cobUT->hide();
+    for (QWidget* window : std::initializer_list<QWidget*>{fCircuits, fDC}) {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+    for (const auto& designed : lists) {
+        const QByteArray name = designed.list->objectName().toUtf8();
+        QStringList items;
+        for (int i = 0; i < designed.list->count(); ++i)
+            items << designed.list->itemText(i);
+        QCOMPARE(items.join(u'\n'), designed.items);
+        QVERIFY2(designed.list->currentIndex() == 0, name);
+    }
+}
+
+void StartupTest::calculatesBeforeTheFirstShowing_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("series/parallel") << "fCircuits";
+    QTest::newRow("charge/discharge") << "fDC";
+}
+
+// A calculation run before its window was ever shown reads the units the
+// window shows, the first of each list, as it does once shown.
+void StartupTest::calculatesBeforeTheFirstShowing() {
+    QFETCH(QString, name);
+    QWidget* window = nullptr;
+    QPushButton* calculate = nullptr;
+    std::function<QStringList()> results;
+    if (name == u"fCircuits") {
+        window = fCircuits;
+        calculate = fCircuits->btCalc;
+        fCircuits->edCapacitance1->setText(QStringLiteral("2"));
+        fCircuits->edCapacitance2->setText(QStringLiteral("3"));
+        results = [] { return QStringList{fCircuits->edCapacitance->text(), fCircuits->laUCapacitance->text()}; };
+    } else {
+        window = fDC;
+        calculate = fDC->btCalc;
+        fDC->edVS->setText(QStringLiteral("12"));
+        fDC->edR->setText(QStringLiteral("2"));
+        fDC->edC->setText(QStringLiteral("470"));
+        fDC->edT->setText(QStringLiteral("1"));
+        results = [] {
+            QStringList shown;
+            for (auto [box, unit] : {std::pair{fDC->edTau, fDC->laUTau}, {fDC->edV, fDC->laUV}, {fDC->edI, fDC->laUI}})
+                shown << box->text() + u' ' + unit->text();
+            return shown;
+        };
+    }
+    calculate->click();
+    const QStringList before = results();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    calculate->click();
+    QCOMPARE(before, results());
 }
 
 void StartupTest::refusesWhatIsNoFileAtOnce_data() {

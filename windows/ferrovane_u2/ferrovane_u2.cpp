@@ -113,7 +113,7 @@ void TfCircuits::FormCreate() {
 void TfCircuits::btCalcClick() {
     std::array<ferrovane::circuits::Row, ferrovane::circuits::kRowCount> rows;
     for (std::size_t i = 0; i < rows.size(); ++i)
-        rows[i] = {texts::toCore(edCapacitances[i]->text()), cobUCapacitances[i]->currentIndex()};
+        rows[i] = {texts::toCore(edCapacitances[i]->text()), design::list(cobUCapacitances[i])->currentIndex()};
     if (const auto rejection = ferrovane::circuits::readCapacitances(rows, regional::separators(), Capacitances)) {
         // Without a row at fault the focus stays where it is.
         QWidget* focus = rejection->row ? edCapacitances[*rejection->row] : focusWidget();

@@ -108,8 +108,8 @@ void subscriptFirstZero(QLabel* label) {
     label->setText(texts::withSubscript(label->text(), QString(), 0));
 }
 
-double readInSI(const QLineEdit* box, const QComboBox* unit, units::List list) {
-    return rc::readInSI(texts::toCore(box->text()), list, unit->currentIndex(), regional::separators());
+double readInSI(const QLineEdit* box, QComboBox* unit, units::List list) {
+    return rc::readInSI(texts::toCore(box->text()), list, design::list(unit)->currentIndex(), regional::separators());
 }
 
 QLineEdit* boxOf(const TfDC& window, rc::Field field) {
@@ -300,7 +300,7 @@ void TfDC::btCalcClick() {
     if (inTaus) {
         T = rc::timeConstants(timeText, regional::separators()) * Tau;
         // When cobUT is next shown it offers the unit τ was just shown in.
-        cobUT->setCurrentIndex(units::itemOf(units::kTimes, times.tau.unit));
+        design::list(cobUT)->setCurrentIndex(units::itemOf(units::kTimes, times.tau.unit));
     }
     const rc::AtTime at = rc::atTime(transient, T, charge);
     Vt = at.voltage;
