@@ -1,6 +1,7 @@
 #include "app/accessible.h"
 
 #include "app/announce.h"
+#include "app/first_show.h"
 #include "app/rows.h"
 #include "app/visible_state.h"
 #include "app/widget_state.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -467,20 +469,46 @@ void followCaptions(QWidget* window) {
     }
 }
 
-void describeWindowBy(QLabel* heading) {
-    stateOf(heading).heading = true;
-    // The heading labels its window: a screen reader that reads a dialog's
-    // labels of nothing in particular would read it again after the
-    // description.
-    heading->setBuddy(heading->window());
+namespace {
+
+// The window is described by its heading, which labels the window: a screen
+// reader that reads a window's labels of nothing in particular would read
+// it again after the description.
+void tieToWindow(QLabel* heading) {
+    if (!heading->buddy())
+        heading->setBuddy(heading->window());
     heading->window()->setAccessibleDescription(heading->text());
 }
 
+}  // namespace
+
+void describeWindowBy(QLabel* heading) {
+    stateOf(heading).heading = heading->text();
+    QWidget* window = heading->window();
+    if (!qobject_cast<QDialog*>(window)) {
+        tieToWindow(heading);
+        return;
+    }
+    // Screen readers read a dialog's labels of nothing in particular after
+    // its title: the heading, left to label nothing, is heard there once. A
+    // description would be heard twice by Orca 48, which presents it as the
+    // dialog's text and again after it (Orca 43 once). A heading the dialog
+    // gave a control to label by the time it is shown is told by the
+    // description alone.
+    first_show::onFirstShow(window, [heading] {
+        if (heading->buddy())
+            tieToWindow(heading);
+    });
+}
+
 void captionChanged(QLabel* label) {
-    // Screen readers do not read a description that changes: a new heading
-    // of a shown window is said.
-    if (QWidget* window = label->window(); stateOf(label).heading && window->accessibleDescription() != label->text()) {
-        window->setAccessibleDescription(label->text());
+    // Screen readers do not read a caption or description that changes: a
+    // new heading of a shown window is said.
+    if (std::optional<QString>& heard = stateOf(label).heading; heard && *heard != label->text()) {
+        heard = label->text();
+        QWidget* window = label->window();
+        if (!window->accessibleDescription().isEmpty())
+            window->setAccessibleDescription(label->text());
         if (window->isVisible())
             announce::say(window, label->text());
     }

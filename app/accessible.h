@@ -28,8 +28,10 @@ void listOpened(QComboBox* list);
 // buddies.
 void followCaptions(QWidget* window);
 
-// Describes the heading's window by the heading's caption, again whenever
-// that changes through captionChanged.
+// Lets screen readers tell the heading's window by the heading's caption,
+// again whenever that changes through captionChanged: a dialog by the heading
+// read as its text, the main window, and a dialog whose heading labels one of
+// its controls, by their description.
 void describeWindowBy(QLabel* heading);
 
 // Lets screen readers hear the item chosen in each menu of the window's

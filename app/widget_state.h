@@ -54,8 +54,9 @@ struct WidgetState {
     // The pictures a box of a design shows, with their descriptions.
     std::span<const picture::Described> pictures;
 
-    // Screen readers (accessible.h): a label that describes its window.
-    bool heading = false;
+    // Screen readers (accessible.h): a window's heading, with its caption as
+    // they last heard it.
+    std::optional<QString> heading;
 };
 
 // The widget's state.

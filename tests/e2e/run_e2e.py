@@ -468,12 +468,24 @@ def hears_lists(s, window, wanted, what):
         raise AssertionError("%s: %r, wanted %r" % (what, heard_lists(s.d, window), sorted(wanted)))
 
 
-def described_window(s, role, description):
-    """The showing window of the program with this description; every one is
-    named "Ferrovane"."""
-    return s.d.wait_for("%s described as %r" % (role, description), lambda: next(
-        (w for w in s.d.children(s.app) if s.d.role_of(w) == role and w.get_description() == description
-         and w.get_name() == "Ferrovane" and s.d.showing(w)), None))
+def heading_of(d, window):
+    """What tells a window apart for a screen reader: its description, or
+    the one label of nothing in particular in a dialog, which Orca reads
+    after the dialog's name when it has three words or more; None when both
+    or neither are there."""
+    unrelated = [node.get_name() for node in d.descendants(window)
+                 if d.role_of(window) == "dialog" and d.role_of(node) == "label" and d.showing(node)
+                 and not node.get_relation_set() and len(node.get_name().split()) >= 3]
+    told = ([window.get_description()] if window.get_description() else []) + unrelated
+    return told[0] if len(told) == 1 else None
+
+
+def window_told_by(s, role, heading):
+    """The showing window of the program told apart by this heading; every
+    one is named "Ferrovane"."""
+    return s.d.wait_for("%s told by %r" % (role, heading), lambda: next(
+        (w for w in s.d.children(s.app) if s.d.role_of(w) == role and w.get_name() == "Ferrovane"
+         and s.d.showing(w) and heading_of(s.d, w) == heading), None))
 
 
 class ListRenames:
@@ -524,7 +536,7 @@ def every_window_and_list_is_heard_by_what_it_is(s):
 
 def hears_every_window_and_list(s, renames):
     given_shape = "Capacitance for capacitor with given shape."
-    described_window(s, "frame", given_shape)
+    window_told_by(s, "frame", given_shape)
     hears_lists(s, s.main, [("Unit of Area of the plates (A)", "m²"), ("Unit of Plates distance (d)", "mm")],
                 "parallel plates")
     s.menu("Options", "User input of charge")
@@ -539,14 +551,14 @@ def hears_every_window_and_list(s, renames):
     s.d.press(s.d.find(s.main, "radio button", " Interleaved capacitor"))
     hears_lists(s, s.main, plate_lists + [("Unit of Charge", "µC")], "interleaved plates")
     s.menu("Calculation", "Capacitance (given dielectric)")
-    described_window(s, "frame", "Capacitance for capacitor with given dielectric.")
+    window_told_by(s, "frame", "Capacitance for capacitor with given dielectric.")
     hears_lists(s, s.main, plate_lists + [("Dielectric material", "Vacuum"), ("Unit of Charge plate 1 (Q₁)", "µC")],
                 "given dielectric")
     s.menu("Calculation", "Capacitance (given shape)")
-    described_window(s, "frame", given_shape)
+    window_told_by(s, "frame", given_shape)
 
     s.menu("Help", "Help")
-    helpbox = described_window(s, "dialog", "Ferrovane help.")
+    helpbox = window_told_by(s, "dialog", "Ferrovane help.")
     hears_lists(s, helpbox, [], "help window")
     s.menu("Help", "Help")
     s.d.wait_for("the help window to hide", lambda: not s.d.showing(helpbox))
@@ -557,7 +569,7 @@ def hears_every_window_and_list(s, renames):
                  ("Unit of Time", "s")])]
     for caption, description, lists in windows:
         s.menu("Calculation", caption, opens_window=True)
-        window = described_window(s, "dialog", description)
+        window = window_told_by(s, "dialog", description)
         hears_lists(s, window, lists, caption)
         s.d.press(s.d.find(window, "button", "Close"))
         s.d.wait_for("the window to hide", lambda: not s.d.showing(window))

@@ -22,8 +22,8 @@ private slots:
     void listsAreNamedAfterTheirRows_data();
     void listsAreNamedAfterTheirRows();
     void listsKeepTheirItemsAndActions();
-    void windowsAreDescribedByTheirHeadings_data();
-    void windowsAreDescribedByTheirHeadings();
+    void windowsAreToldByTheirHeadings_data();
+    void windowsAreToldByTheirHeadings();
     void picturesAreDescribed_data();
     void picturesAreDescribed();
 };
@@ -43,6 +43,25 @@ QWidget* windowNamed(const QString& name) {
 QString textOf(QAccessibleInterface* list) {
     QAccessibleTextInterface* text = list->textInterface();
     return text ? text->text(0, text->characterCount()) : QStringLiteral("(no text)");
+}
+
+// What tells the window apart for a screen reader: its description, or the
+// one label of nothing in particular in a dialog, which Orca reads after the
+// dialog's name when it has three words or more. Empty when both or neither
+// are there.
+QString headingHeard(QWidget* window) {
+    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(window);
+    QStringList told;
+    if (const QString description = heard->text(QAccessible::Description); !description.isEmpty())
+        told << description;
+    if (heard->role() == QAccessible::Dialog)
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            QAccessibleInterface* caption = QAccessible::queryAccessibleInterface(label);
+            const QString name = caption->text(QAccessible::Name);
+            if (label->isVisible() && caption->relations().isEmpty() && name.split(u' ').size() >= 3)
+                told << name;
+        }
+    return told.size() == 1 ? told.front() : QString();
 }
 
 }  // namespace
@@ -164,10 +183,10 @@ void ScreenReaderTest::listsKeepTheirItemsAndActions() {
     QCOMPARE(heard->text(QAccessible::Name), QStringLiteral("Unit of Area of the plates (A)"));
 }
 
-void ScreenReaderTest::windowsAreDescribedByTheirHeadings_data() {
+void ScreenReaderTest::windowsAreToldByTheirHeadings_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("heading");
     const QString givenShape = QStringLiteral("Capacitance for capacitor with given shape.");
     QTest::newRow("main window") << "fFerrovane" << QStringList{} << givenShape;
     QTest::newRow("main window, given dielectric")
@@ -179,16 +198,18 @@ void ScreenReaderTest::windowsAreDescribedByTheirHeadings_data() {
     QTest::newRow("help") << "fHelp" << QStringList{} << "Ferrovane help.";
 }
 
-// Every window keeps its caption as its name; its heading tells them apart.
-void ScreenReaderTest::windowsAreDescribedByTheirHeadings() {
+// Every window keeps its caption as its name; its heading, heard once, tells
+// them apart.
+void ScreenReaderTest::windowsAreToldByTheirHeadings() {
     QFETCH(QString, window);
     QFETCH(QStringList, steps);
-    QFETCH(QString, description);
+    QFETCH(QString, heading);
     perform(steps);
-    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(windowNamed(window));
-    QVERIFY(heard);
-    QCOMPARE(heard->text(QAccessible::Name), QStringLiteral("Ferrovane"));
-    QCOMPARE(heard->text(QAccessible::Description), description);
+    QWidget* shown = windowNamed(window);
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QCOMPARE(QAccessible::queryAccessibleInterface(shown)->text(QAccessible::Name), QStringLiteral("Ferrovane"));
+    QCOMPARE(headingHeard(shown), heading);
 }
 
 void ScreenReaderTest::picturesAreDescribed_data() {
