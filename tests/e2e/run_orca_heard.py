@@ -92,10 +92,13 @@ def results_said_again_on_f2(s):
 
     # Each window its own.
     menu_item(s, 4, "Capacitor charge/discharge", "Voltage V")
-    for value, next_stop in (("12", "Resistance R"), ("1000", "Capacitance C"), ("100", "Time"),
-                             ("t", "Calculate button")):
+    for value, next_stop in (("12", "Resistance R"), ("1000", "Capacitance C"), ("100", "Time")):
         s.type(value)
         s.press("Tab", hear=next_stop)
+    # The τ that "t" types is heard before the Tab, as in the worked example:
+    # Orca 48 handles a focus before what it was told earlier.
+    s.type("t", hear=s.announcement("τ"))
+    s.press("Tab", hear="Calculate button")
     s.press("space", hear=s.announced(CHARGE_RESULTS))
     s.press("shift+Tab", hear="Time")
     s.settle(s.mark())
