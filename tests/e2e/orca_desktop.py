@@ -431,6 +431,18 @@ def expect(actual, wanted, what):
         raise AssertionError("%s: %r, wanted %r" % (what, actual, wanted))
 
 
+def orca_version():
+    """Orca's version, as a tuple of numbers."""
+    said = subprocess.run([ORCA, "--version"], capture_output=True, text=True, timeout=30).stdout
+    found = re.search(r"(\d+)(?:\.(\d+))?", said)
+    return tuple(int(part) for part in found.groups() if part) if found else (0,)
+
+
+# Orca 48 handles a window's activation and its focus in an order of its own
+# that races the program: now and then, as a window closes or opens, it takes
+# the new focus without saying it, or says a focus after what followed it. A
+# path that fails there is run once more, in a fresh session, and both runs
+# are printed; a fault that comes every time still fails.
 def run_paths(chosen_from, argv):
     """Runs the paths of chosen_from that argv names after the program and
     the data folder (all of them where it names none), each with a fresh
@@ -441,7 +453,8 @@ def run_paths(chosen_from, argv):
     try:
         with OrcaDesktop() as desktop:
             return paths.run_all(chosen, lambda run: Heard(desktop, binary, data),
-                                 lambda session: print("Orca said: %r" % session.said(), flush=True))
+                                 lambda session: print("Orca said: %r" % session.said(), flush=True),
+                                 tries=2 if orca_version() >= (48,) else 1)
     except OrcaFailed as failure:
         print("FAIL: Orca could not be set up: %s" % failure, flush=True)
         return 1
