@@ -31,6 +31,26 @@
 namespace accessible {
 namespace {
 
+// The text of a control that only shows it: no caret, no selection, one
+// run of attributes over the whole text, no offset under a point.
+class ShownTextInterface : public QAccessibleTextInterface {
+public:
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+};
+
 // A pick-only drop-down list as Qt presents it (role, pop-up list as its one
 // child, actions that open and close it, the current item as its value),
 // but named after what it chooses. Qt's own interface for lists is private,
@@ -39,7 +59,7 @@ namespace {
 // shows, and no longer finds the item in the name. It claims no expanded
 // state: Qt never tells when the pop-up opens, and a screen reader that
 // keeps the state it last heard would call a list collapsed as it opens.
-class ListInterface : public QAccessibleWidget, public QAccessibleTextInterface {
+class ListInterface : public QAccessibleWidget, public ShownTextInterface {
 public:
     explicit ListInterface(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
 
@@ -91,13 +111,6 @@ public:
     // The current item as read-only text, with neither caret nor selection.
     QString text(int start, int end) const override { return list()->currentText().mid(start, end - start); }
     int characterCount() const override { return static_cast<int>(list()->currentText().size()); }
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
     // The item where the list shows it, in screen coordinates, its
     // characters side by side across the field: a screen reader's review
     // of the screen finds the item there rather than the list's name.
@@ -113,13 +126,6 @@ public:
         const int left = field.left() + field.width() * offset / count;
         const int right = field.left() + field.width() * (offset + 1) / count;
         return {list()->mapToGlobal(QPoint(left, field.top())), QSize(right - left, field.height())};
-    }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* start, int* end) const override {
-        *start = 0;
-        *end = characterCount();
-        return {};
     }
 
 private:
@@ -242,7 +248,7 @@ QAccessibleInterface* boxInterface(const QString& className, QObject* object) {
 // is empty the caption has no text of its own. A caption that stands over
 // its box is placed, for the review, on the box's line just before it, so
 // that caption, value and unit are read as one line.
-class CaptionInterface : public QAccessibleWidget, public QAccessibleTextInterface {
+class CaptionInterface : public QAccessibleWidget, public ShownTextInterface {
 public:
     explicit CaptionInterface(QLabel* caption, QLineEdit* box)
         : QAccessibleWidget(caption, QAccessible::StaticText), box_(box) {}
@@ -267,13 +273,6 @@ public:
 
     QString text(int start, int end) const override { return heard().mid(start, end - start); }
     int characterCount() const override { return static_cast<int>(heard().size()); }
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
     QRect characterRect(int offset) const override {
         const QString text = heard();
         if (offset < 0 || offset >= text.size() || !box_)
@@ -286,13 +285,6 @@ public:
             origin = {box.left() - metrics.horizontalAdvance(text + u' '), box.top()};
         return {origin + QPoint(metrics.horizontalAdvance(text.left(offset)), 0),
                 QSize(metrics.horizontalAdvance(text.at(offset)), room.height())};
-    }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* start, int* end) const override {
-        *start = 0;
-        *end = characterCount();
-        return {};
     }
 
 private:
