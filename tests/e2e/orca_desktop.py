@@ -45,6 +45,12 @@ VOICE = re.compile(r"(?: voice=\w+)? ?([\[{].*)?\s*", re.S)
 # the line between names the voice.
 KEY_EVENT = "DEFAULT: Presenting keyboard event"
 VOICE_CHOSEN = "SPEECH GENERATOR:"
+# Orca says it is on before it is ready for the program: Orca 48 starts
+# listening for events only after that, and Orca 43 then still takes the
+# active window as its first focus. A program started in that gap was now
+# and then not heard opening at all. Orca writes one of these lines to its
+# log as it starts handling events.
+LISTENING = ("ORCA: Starting registry", "ORCA: Starting Atspi main event loop")
 # Orca 48 says these apart from the text that follows them, where Orca 43
 # says them in one utterance with it.
 INTRODUCES = re.compile(r"notification|.* dialog")
@@ -286,7 +292,7 @@ class OrcaDesktop(Desktop):
                                          stderr=subprocess.STDOUT)
         speech = Speech(log)
         deadline = time.monotonic() + 30
-        while not speech.said():
+        while not (speech.said() and any(line in speech.log_since() for line in LISTENING)):
             if not _alive(self.orca) or time.monotonic() > deadline:
                 raise OrcaFailed("Orca did not start: %s" % self._orca_trouble(speech))
             time.sleep(0.05)
