@@ -36,6 +36,12 @@ for _ in $(seq 100); do
     [ "$(awk '{print $3}' "/proc/$app/stat" 2>/dev/null)" = Z ] && break
     sleep 0.1
 done
+if kill -0 "$app" 2>/dev/null && [ "$(awk '{print $3}' "/proc/$app/stat" 2>/dev/null)" != Z ]; then
+    echo "the program did not end within 10 s of its window's closing; where it is:"
+    if command -v gdb >/dev/null; then gdb -batch -p "$app" -ex "thread apply all bt" 2>&1 | grep -v "^\[New LWP" || true; fi
+    cat "$work/app.log"
+    exit 1
+fi
 status=0
 wait "$app" || status=$?
 app=""
