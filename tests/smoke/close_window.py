@@ -9,4 +9,6 @@ protocols = screen.intern_atom("WM_PROTOCOLS")
 delete = screen.intern_atom("WM_DELETE_WINDOW")
 message = protocol.event.ClientMessage(window=window, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
 window.send_event(message, event_mask=X.NoEventMask)
-screen.flush()
+# A round trip, so that the server has taken the message before this client
+# goes: with only a flush, a message now and then never reached the window.
+screen.sync()
