@@ -6,8 +6,8 @@
 
 #include <QtGlobal>
 
-// The newest Qt found to have the fault; a newer one is to be tried against
-// the help window's test before the bound moves.
+// Up to 6.8, the newest Qt found to have the fault. On a newer one Qt's own
+// interface answers, and the help window's test tells whether it still has it.
 #if QT_VERSION < QT_VERSION_CHECK(6, 9, 0)
 
 #include <QAccessible>
