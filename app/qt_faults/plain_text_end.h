@@ -6,9 +6,9 @@
 // Qt's own bridge does for every range that ends at the end, and one before
 // the start when asked what comes before the first character, word or line:
 // each time, Qt writes "QTextCursor::setPosition: Position 'N' out of range"
-// to standard error. It also places every paragraph's characters as if the paragraph began
-// at the top of the text, so that Orca's flat review reads lines out of order
-// (Orca 43) or the whole text as one line (Orca 48).
+// to standard error. It also places every paragraph's characters as if the
+// paragraph began at the top of the text, so that Orca's flat review reads
+// lines out of order (Orca 43) or the whole text as one line (Orca 48).
 
 class QAccessibleInterface;
 class QObject;
