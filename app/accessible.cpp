@@ -2,6 +2,7 @@
 
 #include "app/announce.h"
 #include "app/first_show.h"
+#include "app/qt_faults/plain_text_end.h"
 #include "app/rows.h"
 #include "app/visible_state.h"
 #include "app/widget_state.h"
@@ -413,6 +414,7 @@ void nameLists() {
         QAccessible::installFactory(listInterface);
         QAccessible::installFactory(boxInterface);
         QAccessible::installFactory(captionInterface);
+        QAccessible::installFactory(qt_faults::plainTextInterface);
         return true;
     }();
     Q_UNUSED(installed);

@@ -103,6 +103,32 @@ def help_text_line_by_line(s):
     s.press("Up", hear="Ferrovane help. read only text")
 
 
+def reviewed(s, key):
+    """Presses a key of flat review once Orca is silent and returns the line
+    or word it reads."""
+    s.speech.wait_for_silence(s.mark())
+    return s.wait_for(utterance, s.press(key))
+
+
+@path
+def help_text_ends_heard_and_reviewed(s):
+    open_help(s)
+    s.speech.wait_for_silence(s.mark())
+    # The caret on the last line and the first, each read whole; flat review
+    # finds the last line where the caret is, and the button below it.
+    expect(line_after(s, "ctrl+End"), comparable(LAST_LINE), "the line Ctrl+End came to")
+    last, below = reviewed(s, "KP_Up"), reviewed(s, "KP_Prior")
+    first = line_after(s, "ctrl+Home")
+    s.speech.wait_for_silence(s.mark())
+    # Each answer the program gave Orca lay within the text.
+    warned = [line for line in s.program.output().splitlines() if "QTextCursor" in line]
+    expect(warned, [], "what the program wrote while Orca read the help text")
+    expect(last, comparable(LAST_LINE), "flat review of the last line")
+    expect(below, "Close", "flat review below the last line")
+    if len(first.split()) < 2 or not FIRST_PARAGRAPH.startswith(first):
+        raise AssertionError("Ctrl+Home read %r, not the first line" % first)
+
+
 @path
 def menus_heard_with_the_arrows(s):
     s.press("F10", hear="Calculation")

@@ -4,6 +4,7 @@
 #include "windows/ferrovane_u4/ferrovane_u4.h"
 #include "windows/ferrovane_u4/help_font.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -13,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -55,6 +57,9 @@ private slots:
     void keysLeaveItOpen_data();
     void keysLeaveItOpen();
     void typingChangesNothing();
+    void screenReadersAreAnsweredUpToTheEnd_data();
+    void screenReadersAreAnsweredUpToTheEnd();
+    void screenReadersFindCharactersWhereTheyAreDrawn();
 
 private:
     int px(int units) const { return int(std::lround(units * design::scaleOf(help_))); }
@@ -326,6 +331,99 @@ void HelpWindowTest::typingChangesNothing() {
     QTest::keyClick(help_->Memo1, Qt::Key_Delete);
     QTest::keyClick(help_->Memo1, Qt::Key_Return);
     QCOMPARE(help_->Memo1->toPlainText(), text);
+}
+
+void HelpWindowTest::screenReadersAreAnsweredUpToTheEnd_data() {
+    QTest::addColumn<bool>("fromEnd");
+    QTest::addColumn<int>("offset");  // from the start, or from the end
+    QTest::newRow("before the start") << false << -1;
+    QTest::newRow("first character") << false << 0;
+    QTest::newRow("last character") << true << -1;
+    // Where the caret stands after the last character, and where Qt's own
+    // bridge ends a range that takes in the last character.
+    QTest::newRow("end of the text") << true << 0;
+    QTest::newRow("past the end") << true << 1;
+}
+
+// Screen readers ask about every offset up to the end of the text, and
+// flat review just past it: each is answered within the text, with the
+// line it is on, and nothing written to the program's output.
+void HelpWindowTest::screenReadersAreAnsweredUpToTheEnd() {
+    QFETCH(bool, fromEnd);
+    QFETCH(int, offset);
+    showHelp();
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(help_->Memo1)->textInterface();
+    QVERIFY(text);
+    const int length = text->characterCount();
+    QCOMPARE(length, help_->Memo1->toPlainText().size());
+    if (fromEnd)
+        offset += length;
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+
+    const QString lines = help_->Memo1->toPlainText();
+    const QString line = fromEnd ? lines.mid(lines.lastIndexOf(u'\n') + 1) : QString();
+    int start = -1;
+    int end = -1;
+    const QString heard = text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+    QVERIFY2(0 <= start && start <= end && end <= length, qPrintable(QStringLiteral("%1 to %2").arg(start).arg(end)));
+    QCOMPARE(heard, text->text(start, end));
+    if (fromEnd)
+        QCOMPARE(heard, line);
+    else
+        QVERIFY2(lines.startsWith(heard) && heard.contains(u' '), qPrintable(heard));
+
+    for (const auto boundary : {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+                                QAccessible::ParagraphBoundary, QAccessible::LineBoundary}) {
+        for (const auto& ask : {&QAccessibleTextInterface::textBeforeOffset, &QAccessibleTextInterface::textAtOffset,
+                                &QAccessibleTextInterface::textAfterOffset}) {
+            const QString unit = (text->*ask)(offset, boundary, &start, &end);
+            QVERIFY2(0 <= start && start <= end && end <= length,
+                     qPrintable(QStringLiteral("%1 to %2 by %3").arg(start).arg(end).arg(int(boundary))));
+            QCOMPARE(unit, text->text(start, end));
+        }
+    }
+    const bool within = 0 <= offset && offset < length;
+    QCOMPARE(text->text(offset, offset + 1), within ? lines.mid(offset, 1) : QString());
+    QCOMPARE(!text->characterRect(offset).isEmpty(), within);
+    text->attributes(offset, &start, &end);
+    const int at = std::clamp(offset, 0, length);
+    QVERIFY2(0 <= start && start <= at && at <= end && end <= length,
+             qPrintable(QStringLiteral("%1 to %2").arg(start).arg(end)));
+}
+
+// Flat review reads the lines in view from where their characters are on
+// the screen: the first character of each line in view lies below the one
+// before, inside the text's box, after scrolling too.
+void HelpWindowTest::screenReadersFindCharactersWhereTheyAreDrawn() {
+    showHelp();
+    QPlainTextEdit* memo = help_->Memo1;
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(memo)->textInterface();
+    const QRect box(memo->viewport()->mapToGlobal(QPoint(0, 0)), memo->viewport()->size());
+    for (const int scrolled : {0, memo->verticalScrollBar()->maximum()}) {
+        memo->verticalScrollBar()->setValue(scrolled);
+        QTextCursor line = memo->cursorForPosition({0, 0});
+        line.movePosition(QTextCursor::StartOfLine);
+        int above = -1;
+        for (int lines = 0; memo->viewport()->rect().contains(memo->cursorRect(line).bottomLeft()); ++lines) {
+            const QRect first = text->characterRect(line.position());
+            const QString where =
+                QStringLiteral("line %1 in view, scrolled to %2: %3,%4 %5x%6 in a box at %7,%8 %9x%10")
+                    .arg(lines)
+                    .arg(scrolled)
+                    .arg(first.x())
+                    .arg(first.y())
+                    .arg(first.width())
+                    .arg(first.height())
+                    .arg(box.x())
+                    .arg(box.y())
+                    .arg(box.width())
+                    .arg(box.height());
+            QVERIFY2(box.contains(first.center()) && first.top() > above, qPrintable(where));
+            above = first.top();
+            if (!line.movePosition(QTextCursor::Down))
+                break;
+        }
+    }
 }
 
 QTEST_MAIN(HelpWindowTest)
