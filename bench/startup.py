@@ -19,6 +19,14 @@ too, so a window that maps with its content drawn already completes at its
 map.
 
 Usage: startup.py [--runs N] [--verbose] [--installed PREFIX] DATA_FOLDER PROGRAM BARE_WINDOW
+       startup.py [--runs N] [--verbose] --wine INSTALLER BARE_WINDOW_EXE
+
+With --wine, the Windows program is measured under Wine as its installer
+installs it (silently, for every user) and started in its folder as its
+shortcut starts it, beside the bare window cross-built for Windows, on the
+same kind of X server; the caret of the box Wine gives the focus blinks
+there, so a frame is complete after a shorter quiet, and idleness is
+printed but not held to a target.
 
 The runs alternate between the programs, after one run of each that warms the
 caches and is not counted. The exit status is 1 only for what does not
@@ -29,18 +37,27 @@ idle. The targets for time and memory are printed as met or missed.
 import argparse
 import os
 import select
+import shutil
 import statistics
+import subprocess
 import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+_TESTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests")
+sys.path[:0] = [os.path.join(_TESTS, "e2e"), os.path.join(_TESTS, "wine")]
 from plain_desktop import PlainDesktop, TopLevels  # noqa: E402
+import wine_desktop  # noqa: E402
 from Xlib import X, error  # noqa: E402
 from Xlib.ext import damage  # noqa: E402
 
 IDLE_SECONDS = 2.0
 FRAME_SETTLE_SECONDS = 0.5
+# Under Wine the window is given the focus, and the focused box's caret
+# blinks every half second (Wine's caret blink time is fixed), so the
+# area never stays unchanged for half a second: a frame is complete once
+# the area stays so for less than the caret's half period.
+WINE_FRAME_SETTLE_SECONDS = 0.3
 START_RATIO_TARGET = 1.10
 RSS_MARGIN_MIB = 4.0
 
@@ -106,8 +123,9 @@ class Frames(TopLevels):
     connection of its own that selects both before the program starts, so
     that no drawing comes before the watch."""
 
-    def __init__(self, display_name):
+    def __init__(self, display_name, settle_seconds=FRAME_SETTLE_SECONDS):
         super().__init__(display_name)
+        self.settle_seconds = settle_seconds
         self._damage_event = self.display.query_extension("DAMAGE").first_event + damage.DamageNotifyCode
         self.display.damage_query_version()
         self._damage = self.root.damage_create(damage.DamageReportRawRectangles)
@@ -142,7 +160,7 @@ class Frames(TopLevels):
                         last_drawn = seen
             now = time.monotonic()
             if mapped is not None:
-                quiet_until = last_drawn / 1e9 + FRAME_SETTLE_SECONDS
+                quiet_until = last_drawn / 1e9 + self.settle_seconds
                 if now >= quiet_until:
                     return mapped, last_drawn
                 wait = quiet_until - now
@@ -154,8 +172,9 @@ class Frames(TopLevels):
 
 
 class Program:
-    def __init__(self, label, path, folder, environment=None):
+    def __init__(self, label, path, folder, environment=None, arguments=()):
         self.label, self.path, self.folder, self.environment = label, path, folder, environment or {}
+        self.arguments = list(arguments)
         self.startup_ms, self.frame_ms, self.cpu_ms, self.rss_kib, self.idle = [], [], [], [], []
 
 
@@ -182,7 +201,7 @@ def run_once(program, desktop, watcher, frames, log, measure, idle):
     os.chdir(program.folder)
     try:
         started = time.monotonic_ns()
-        pid = os.posix_spawn(program.path, [program.path], env, file_actions=actions)
+        pid = os.posix_spawn(program.path, [program.path] + program.arguments, env, file_actions=actions)
     finally:
         os.chdir(here)
     try:
@@ -226,12 +245,13 @@ def verdict(met):
     return "met" if met else "MISSED"
 
 
-def report(measured, bare, runs):
+def report(measured, bare, runs, under=None):
     """Prints the figures of each measured program beside the bare window's;
-    returns how many programs used CPU while idle."""
+    returns how many programs used CPU while idle, none under Wine, where
+    the focused box's caret blinks (the bare window has no focused box)."""
     everyone = measured + [bare]
-    print("Start-up under Xvfb (1280x1024, 96 dpi), %d runs each, on %d cores; median (lowest to highest)"
-          % (runs, os.cpu_count()))
+    print("Start-up%s under Xvfb (1280x1024, 96 dpi), %d runs each, on %d cores; median (lowest to highest)"
+          % (" under " + under if under else "", runs, len(os.sched_getaffinity(0))))
     rows = [("", lambda p: p.label),
             ("exec until the window maps", lambda p: median_line(p.startup_ms, "ms")),
             ("CPU time until then", lambda p: median_line(p.cpu_ms, "ms")),
@@ -254,9 +274,73 @@ def report(measured, bare, runs):
         print("%s, peak RSS: %+.1f MiB beside the bare window's, target at most %+.1f MiB: %s"
               % (program.label, extra, RSS_MARGIN_MIB, verdict(extra <= RSS_MARGIN_MIB)))
     busy = [p.label for p in everyone if any(ticks for ticks, _, _ in p.idle)]
+    if under:
+        print("idle CPU: %s, not held to a target under %s, where the focused box's caret blinks"
+              % ("used by " + ", ".join(busy) if busy else "none", under))
+        return 0
     print("idle CPU: %s, target 0 clock ticks: %s" % ("used by " + ", ".join(busy) if busy else "none",
                                                       verdict(not busy)))
     return len(busy)
+
+
+class WineSession:
+    """Wine on a private X server at 96 dpi (tests/wine/wine_desktop.py), in
+    a prefix of its own whose server and system processes stay up from one
+    start to the next, as they do through a Windows session: each start
+    then costs what starting a program costs, not booting Wine."""
+
+    def __init__(self):
+        self.wine = wine_desktop.WineDesktop()
+        self.env = self.wine.env
+        # The server wineboot started ends a few seconds after it; the
+        # persistent one takes its place.
+        # Wine gives the window the focus, which Xvfb without a window
+        # manager does not, and the focused box's caret blinks: the
+        # window's area would never stay unchanged, nor the program idle.
+        # A caret that does not blink, as Windows can be set, leaves the
+        # drawing of the window alone.
+        self.wine.wine(["reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "CursorBlinkRate", "/t", "REG_SZ",
+                        "/d", "-1", "/f"])
+        subprocess.run(["wineserver", "-w"], env=self.env, timeout=60)
+        subprocess.Popen(["wineserver", "-p"], env=self.env).wait(timeout=30)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.wine.close()
+
+    def program_environment(self):
+        return dict(self.env)
+
+    def install(self, installer):
+        """Installs the program for every user, silently, as
+        tests/wine/installer_test.py does; its folder as Windows and as
+        Linux names it."""
+        # Not through WineDesktop.wine, which reads the output to its end:
+        # the system processes this first start of the prefix leaves running
+        # hold it open.
+        done = subprocess.run(["wine", installer, "/AllUsers", "/S"], env=self.env, timeout=120,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if done.returncode != 0:
+            raise Failure("the installer ended with %d" % done.returncode)
+        folder = "C:\\Program Files\\Ferrovane"
+        unix = os.path.join(self.env["WINEPREFIX"], "drive_c", "Program Files", "Ferrovane")
+        if not os.path.exists(os.path.join(unix, "ferrovane.exe")):
+            raise Failure("the installer put no ferrovane.exe into " + folder)
+        return folder, unix
+
+
+def programs_under_wine(session, installer, bare_window):
+    """The program installed by its installer and started as its shortcut
+    starts it (in its folder), and the bare window cross-built beside it,
+    both started through wine."""
+    wine = shutil.which("wine")
+    folder, unix = session.install(installer)
+    measured = [Program("ferrovane installed", wine, unix, arguments=[folder + "\\ferrovane.exe"])]
+    bare_window = os.path.abspath(bare_window)
+    bare = Program("bare window", wine, os.path.dirname(bare_window), arguments=["Z:" + bare_window.replace("/", "\\")])
+    return measured, bare
 
 
 def main():
@@ -264,23 +348,36 @@ def main():
     parser.add_argument("--runs", type=int, default=15)
     parser.add_argument("--verbose", action="store_true", help="print every run's time")
     parser.add_argument("--installed", metavar="PREFIX", help="also measure the program installed there")
-    parser.add_argument("data")
-    parser.add_argument("program")
-    parser.add_argument("bare_window")
+    parser.add_argument("--wine", metavar="INSTALLER",
+                        help="measure the Windows program its installer installs, under Wine, beside the Windows "
+                             "bare window given as the one argument")
+    parser.add_argument("programs", nargs="+", metavar="DATA_FOLDER PROGRAM BARE_WINDOW")
     args = parser.parse_args()
+    if len(args.programs) != (1 if args.wine else 3):
+        parser.error("give DATA_FOLDER PROGRAM BARE_WINDOW, or with --wine BARE_WINDOW alone")
 
-    with PlainDesktop() as desktop, tempfile.TemporaryDirectory(prefix="ferrovane-startup-") as folder:
-        measured = [Program("ferrovane", os.path.abspath(args.program), os.path.abspath(args.data))]
-        if args.installed:
-            prefix = os.path.abspath(args.installed)
-            shared = os.path.join(prefix, "share") + ":/usr/local/share:/usr/share"
-            measured.append(Program("ferrovane installed", os.path.join(prefix, "bin", "ferrovane"), desktop.home,
-                                    {"XDG_DATA_DIRS": shared}))
-        bare = Program("bare window", os.path.abspath(args.bare_window), os.path.abspath(args.data))
+    with WineSession() if args.wine else PlainDesktop() as desktop, \
+            tempfile.TemporaryDirectory(prefix="ferrovane-startup-") as folder:
+        if args.wine:
+            try:
+                measured, bare = programs_under_wine(desktop, args.wine, args.programs[0])
+            except Failure as failure:
+                print("start-up figures failed:", failure)
+                print("figures: 0 passed, 1 failed")
+                return 1
+        else:
+            data, program, bare_window = (os.path.abspath(path) for path in args.programs)
+            measured = [Program("ferrovane", program, data)]
+            if args.installed:
+                prefix = os.path.abspath(args.installed)
+                shared = os.path.join(prefix, "share") + ":/usr/local/share:/usr/share"
+                measured.append(Program("ferrovane installed", os.path.join(prefix, "bin", "ferrovane"),
+                                        desktop.home, {"XDG_DATA_DIRS": shared}))
+            bare = Program("bare window", bare_window, data)
         everyone = measured + [bare]
         log = os.path.join(folder, "programs.log")
         watcher = TopLevels(desktop.env["DISPLAY"])
-        frames = Frames(desktop.env["DISPLAY"])
+        frames = Frames(desktop.env["DISPLAY"], WINE_FRAME_SETTLE_SECONDS if args.wine else FRAME_SETTLE_SECONDS)
         try:
             for program in everyone:
                 run_once(program, desktop, watcher, frames, log, measure=False, idle=False)
@@ -300,7 +397,7 @@ def main():
             for program in everyone:
                 print("%s, map: %s ms" % (program.label, " ".join("%.1f" % ms for ms in program.startup_ms)))
                 print("%s, frame: %s ms" % (program.label, " ".join("%.1f" % ms for ms in program.frame_ms)))
-        busy = report(measured, bare, args.runs)
+        busy = report(measured, bare, args.runs, "Wine" if args.wine else None)
     # What fails: each program starting, mapping and ending in every run, and
     # each staying idle.
     checks = 2 * len(everyone)

@@ -4,7 +4,7 @@ for every user into Program Files and for the user alone into a folder whose
 name is not ASCII; the program started as its Start-menu shortcut starts it
 (the shortcut's target in its working folder) does a calculation; the entry
 in Apps and Features names the version and publisher; the uninstaller leaves
-no file, shortcut or key behind. The installer stays under 15 MiB.
+no file, shortcut or key behind. The installer stays under 15 MB.
     installer_test.py INSTALLER VERSION
 """
 
@@ -133,8 +133,8 @@ def main(installer, version):
     failures = 0
     # Small enough to fetch on a slow line.
     size = os.path.getsize(installer)
-    if size >= 15 << 20:
-        print("FAIL the installer has %.1f MiB, more than 15" % (size / (1 << 20)))
+    if size >= 15_000_000:
+        print("FAIL the installer has %.1f MB, 15 or more" % (size / 1e6))
         failures += 1
     desktop = wine_desktop.WineDesktop()
     try:
