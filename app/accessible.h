@@ -1,6 +1,5 @@
 #pragma once
 
-class QAction;
 class QComboBox;
 class QLabel;
 class QWidget;
@@ -33,15 +32,6 @@ void followCaptions(QWidget* window);
 // read as its text, the main window, and a dialog whose heading labels one of
 // its controls, by their description.
 void describeWindowBy(QLabel* heading);
-
-// Lets screen readers hear the item chosen in each menu of the window's
-// menu bar that the arrow keys open or come back to, and the title of a
-// menu of the bar opened with an item chosen.
-void followMenus(QWidget* window);
-
-// Marks a menu item that opens a window: while a screen reader listens, the
-// key that chooses it reaches its menu a moment later (see accessible.cpp).
-void opensWindow(QAction* item);
 
 // Tells screen readers that a label's caption changed: a heading describes
 // its window anew, and a row's caption renames the lists that show its unit.

@@ -1,4 +1,4 @@
-#include "app/visible_state.h"
+#include "app/qt_faults/visible_state.h"
 
 #ifdef _WIN32
 
@@ -11,6 +11,10 @@ namespace visible_state {
 void follow() {}
 
 void passOverFocusIn(QWidget*) {}
+
+bool reachesBridge() {
+    return false;
+}
 
 }  // namespace visible_state
 
@@ -99,6 +103,10 @@ void follow() {
 void passOverFocusIn(QWidget* window) {
     passedOver = window;
     QMetaObject::invokeMethod(window, [] { passedOver = nullptr; }, Qt::QueuedConnection);
+}
+
+bool reachesBridge() {
+    return QDBusConnection(kBus).isConnected();
 }
 
 }  // namespace visible_state

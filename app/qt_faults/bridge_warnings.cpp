@@ -1,16 +1,16 @@
-#include "app/bridge_warnings.h"
+#include "app/qt_faults/bridge_warnings.h"
 
 #include <QLatin1StringView>
+#include <QLibraryInfo>
 #include <QMessageLogContext>
 #include <QString>
+#include <QVersionNumber>
 #include <QtGlobal>
 
 #include <cstring>
 
 namespace bridge_warnings {
 namespace {
-
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 
 QtMessageHandler passedOn = nullptr;
 
@@ -24,18 +24,16 @@ void leaveOutGoneObjects(QtMsgType type, const QMessageLogContext& context, cons
         passedOn(type, context, text);
 }
 
-#endif
-
 }  // namespace
 
 void quieten() {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (QLibraryInfo::version() < QVersionNumber(6, 8))
+        return;
     static const bool installed = [] {
         passedOn = qInstallMessageHandler(leaveOutGoneObjects);
         return true;
     }();
     Q_UNUSED(installed);
-#endif
 }
 
 }  // namespace bridge_warnings

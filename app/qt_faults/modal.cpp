@@ -1,4 +1,4 @@
-#include "app/modal.h"
+#include "app/qt_faults/modal.h"
 
 #include <qpa/qplatformwindow.h>
 #include <QApplication>

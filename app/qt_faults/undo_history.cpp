@@ -1,4 +1,4 @@
-#include "app/undo_history.h"
+#include "app/qt_faults/undo_history.h"
 
 #include <QLineEdit>
 #include <QMetaObject>
