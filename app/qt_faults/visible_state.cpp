@@ -12,8 +12,8 @@ void follow() {}
 
 void passOverFocusIn(QWidget*) {}
 
-bool reachesBridge() {
-    return false;
+QString bridgeService() {
+    return {};
 }
 
 }  // namespace visible_state
@@ -105,8 +105,9 @@ void passOverFocusIn(QWidget* window) {
     QMetaObject::invokeMethod(window, [] { passedOver = nullptr; }, Qt::QueuedConnection);
 }
 
-bool reachesBridge() {
-    return QDBusConnection(kBus).isConnected();
+QString bridgeService() {
+    const QDBusConnection bus(kBus);
+    return bus.isConnected() ? bus.baseService() : QString();
 }
 
 }  // namespace visible_state

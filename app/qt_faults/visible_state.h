@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QWidget;
 
 // Qt fault: Qt's screen reader bridge on Linux tells screen readers only
@@ -28,8 +30,9 @@ void follow();
 // say that control before the new window.
 void passOverFocusIn(QWidget* window);
 
-// Whether the visible state reaches screen readers: the bridge's connection,
-// under the name Qt gives it, is there and connected. Always false on Windows.
-bool reachesBridge();
+// Where the visible state is told from: the name that the bridge's
+// connection, found by the name Qt gives it, has on the accessibility bus.
+// Empty while it has none, and on Windows.
+QString bridgeService();
 
 }  // namespace visible_state

@@ -22,22 +22,7 @@ import time
 
 from Xlib import X, display, error
 
-WAIT = 10.0
-
-
-class Failure(Exception):
-    pass
-
-
-def wait_for(what, find, timeout=WAIT):
-    deadline = time.monotonic() + timeout
-    while True:
-        found = find()
-        if found:
-            return found
-        if time.monotonic() > deadline:
-            raise Failure("gave up waiting for " + what)
-        time.sleep(0.05)
+from sway_modal import WAIT, Failure, wait_for
 
 
 class Desktop:
