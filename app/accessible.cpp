@@ -3,6 +3,7 @@
 #include "app/announce.h"
 #include "app/first_show.h"
 #include "app/qt_faults/box_text.h"
+#include "app/qt_faults/list_popup.h"
 #include "app/rows.h"
 #include "app/widget_state.h"
 
@@ -96,7 +97,7 @@ public:
             list()->hidePopup();
         } else {
             list()->showPopup();
-            listOpened(list());
+            list_popup::opened(list());
         }
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
@@ -219,23 +220,6 @@ void nameLists() {
         return true;
     }();
     Q_UNUSED(installed);
-}
-
-void listOpened(QComboBox* list) {
-    // Qt makes the list's current item current before its pop-up has the
-    // focus, and tells screen readers of the item only when it changes:
-    // they hear a list that opens without the item it is on.
-    QMetaObject::invokeMethod(
-        list,
-        [list] {
-            QAbstractItemView* items = list->view();
-            if (!announce::heard() || !items->isVisible() || !items->currentIndex().isValid())
-                return;
-            QAccessibleEvent focus(items, QAccessible::Focus);
-            focus.setChild(items->currentIndex().row());
-            QAccessible::updateAccessibility(&focus);
-        },
-        Qt::QueuedConnection);
 }
 
 void followCaptions(QWidget* window) {

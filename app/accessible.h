@@ -17,9 +17,6 @@ namespace accessible {
 // read whole; safe to call again.
 void nameLists();
 
-// The list's pop-up was opened: screen readers hear the item it is on.
-void listOpened(QComboBox* list);
-
 // Lets flat review read each row of the window once: a caption, the label
 // that is its box's buddy, is heard only beside a box that holds a value
 // (an empty box is reviewed by its name, the caption), and a caption over its
