@@ -141,14 +141,13 @@ QDBusMessage ask(QDBusConnection& bus, const QString& path, const QString& inter
 
 }  // namespace
 
-// What a screen reader hears of the states the bridge tells.
+// The visible states told on the accessibility bus, as a screen reader hears them.
 class StateChanges : public QObject {
     Q_OBJECT
 
 public:
     struct Change {
         QString path;
-        QString state;
         int on;
         QString applicationService;
         QString applicationPath;
@@ -160,7 +159,7 @@ public slots:
         const QVariantList arguments = message.arguments();
         if (arguments.size() < 5 || arguments[0].toString() != u"visible")
             return;
-        Change change{message.path(), arguments[0].toString(), arguments[1].toInt(), {}, {}};
+        Change change{message.path(), arguments[1].toInt(), {}, {}};
         const QDBusArgument application = arguments[4].value<QDBusArgument>();
         QDBusObjectPath path;
         application.beginStructure();
@@ -212,20 +211,12 @@ void QtFaultsTest::visibleStateReachesScreenReaders() {
              qPrintable(rootRole.errorMessage()));
     probe->hide();
     probe->show();
-    const auto toldVisible = [&changes] {
-        for (const StateChanges::Change& change : changes.seen)
-            if (change.state == u"visible" && change.on == 1)
-                return true;
-        return false;
-    };
-    QVERIFY2(QTest::qWaitFor(toldVisible, 5000), "no control was told visible");
-    const StateChanges::Change told = [&changes] {
-        StateChanges::Change last;
-        for (const StateChanges::Change& change : changes.seen)
-            if (change.state == u"visible" && change.on == 1)
-                last = change;
-        return last;
-    }();
+    QVERIFY2(QTest::qWaitFor([&changes] { return changes.seen.size() >= 2; }, 5000),
+             "the control was not told hidden and visible again");
+    QCOMPARE(changes.seen.first().on, 0);
+    const StateChanges::Change told = changes.seen.last();
+    QCOMPARE(told.on, 1);
+    QCOMPARE(told.path, changes.seen.first().path);
 
     const QDBusMessage name =
         ask(listener, told.path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
