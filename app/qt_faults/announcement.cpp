@@ -1,3 +1,6 @@
+// Before Qt 6.8, no announcement: a notification of the program's instead
+// (announcement.h says which fault and which Qt versions).
+
 #include "app/qt_faults/announcement.h"
 
 #include <QAccessible>

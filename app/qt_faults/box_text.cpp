@@ -1,3 +1,6 @@
+// Qt's line edit reports an empty run of attributes at every offset
+// (box_text.h says which fault and which Qt versions).
+
 #include "app/qt_faults/box_text.h"
 
 #include <QAccessible>

@@ -1,3 +1,6 @@
+// Qt 6.8's bridge writes a warning for every request about a gone object
+// (bridge_warnings.h says which fault and which Qt versions).
+
 #include "app/qt_faults/bridge_warnings.h"
 
 #include <QLatin1StringView>

@@ -1,3 +1,6 @@
+// Qt 6.4 makes each widget's inherited font its own on a screen change
+// (inherited_fonts.h says which fault and which Qt versions).
+
 #include "app/qt_faults/inherited_fonts.h"
 
 #include <QWidget>

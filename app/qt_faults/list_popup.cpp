@@ -1,3 +1,6 @@
+// Qt tells no item as a drop-down list opens
+// (list_popup.h says which fault and which Qt versions).
+
 #include "app/qt_faults/list_popup.h"
 
 #include "app/announce.h"

@@ -1,3 +1,6 @@
+// Qt gives the focus back to the window between menus of the bar
+// (menus.h says which fault and which Qt versions).
+
 #include "app/qt_faults/menus.h"
 
 #include "app/announce.h"

@@ -1,3 +1,6 @@
+// Qt's bridge tells no visible state
+// (visible_state.h says which fault and which Qt versions).
+
 #include "app/qt_faults/visible_state.h"
 
 #ifdef _WIN32
