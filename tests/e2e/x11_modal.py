@@ -39,6 +39,8 @@ class Desktop:
         return self
 
     def __exit__(self, *exc):
+        if getattr(self, "x", None):
+            self.x.close()
         for process in reversed(self.processes):
             if process.poll() is None:
                 process.terminate()
@@ -173,6 +175,8 @@ def run_case(desktop, binary, cwd, with_help, how):
         else:
             subprocess.run(["xdotool", "windowfocus", "--sync", str(blocked)], env=desktop.env, check=True,
                            timeout=WAIT)
+        # The series/parallel window was active before: what the click or the
+        # focus changed has been handled by then, and the keys below tell.
         time.sleep(0.5)
         wait_for("the series/parallel window active and in front again",
                  lambda: desktop.active() == modal and desktop.stacking()[-1] == modal)
