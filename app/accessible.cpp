@@ -2,31 +2,25 @@
 
 #include "app/announce.h"
 #include "app/first_show.h"
+#include "app/qt_faults/box_text.h"
+#include "app/qt_faults/list_popup.h"
 #include "app/qt_faults/plain_text_end.h"
 #include "app/rows.h"
-#include "app/visible_state.h"
 #include "app/widget_state.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <QTimer>
 
-#include <memory>
 #include <utility>
 
 namespace accessible {
@@ -104,7 +98,7 @@ public:
             list()->hidePopup();
         } else {
             list()->showPopup();
-            listOpened(list());
+            list_popup::opened(list());
         }
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
@@ -145,103 +139,6 @@ private:
         return list()->currentText();
     }
 };
-
-// A line edit as Qt presents it (Qt 6.4's QAccessibleLineEdit, which is
-// private), but with one run of text attributes over its whole text. Qt's
-// own reports an empty run at every offset, from which Orca, which reads a
-// line by its runs, reads a box's value one character short ("8.67" for
-// "8.673") whenever the box gets the focus.
-class BoxInterface : public QAccessibleWidget,
-                     public QAccessibleTextInterface,
-                     public QAccessibleEditableTextInterface {
-public:
-    explicit BoxInterface(QLineEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        if (type == QAccessible::EditableTextInterface)
-            return static_cast<QAccessibleEditableTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QString text(QAccessible::Text kind) const override {
-        return kind == QAccessible::Value ? box()->text() : QAccessibleWidget::text(kind);
-    }
-    void setText(QAccessible::Text kind, const QString& text) override {
-        if (kind == QAccessible::Value)
-            box()->setText(text);
-        else
-            QAccessibleWidget::setText(kind, text);
-    }
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.readOnly = box()->isReadOnly();
-        state.editable = !box()->isReadOnly();
-        state.selectableText = true;
-        return state;
-    }
-
-    QString text(int start, int end) const override { return box()->text().mid(start, end - start); }
-    int characterCount() const override { return static_cast<int>(box()->text().size()); }
-    void selection(int index, int* start, int* end) const override {
-        *start = *end = 0;
-        if (index == 0 && box()->hasSelectedText()) {
-            *start = box()->selectionStart();
-            *end = *start + box()->selectionLength();
-        }
-    }
-    int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
-    void addSelection(int start, int end) override { setSelection(0, start, end); }
-    void removeSelection(int index) override {
-        if (index == 0)
-            box()->deselect();
-    }
-    void setSelection(int index, int start, int end) override {
-        if (index == 0)
-            box()->setSelection(start, end - start);
-    }
-    int cursorPosition() const override { return box()->cursorPosition(); }
-    void setCursorPosition(int position) override { box()->setCursorPosition(position); }
-    // From the caret's place, which follows the box's scrolling.
-    QRect characterRect(int offset) const override {
-        const QString text = box()->text();
-        if (offset < 0 || offset >= text.size())
-            return {};
-        const QRect caret = box()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        const QFontMetrics metrics(box()->font());
-        const int cursor = box()->cursorPosition();
-        const int left = caret.x() + (offset >= cursor ? metrics.horizontalAdvance(text.mid(cursor, offset - cursor))
-                                                       : -metrics.horizontalAdvance(text.mid(offset, cursor - offset)));
-        const QRect place(left, caret.y(), metrics.horizontalAdvance(text.at(offset)), caret.height());
-        return {box()->mapToGlobal(place.topLeft()), place.size()};
-    }
-    int offsetAtPoint(const QPoint& point) const override {
-        return box()->cursorPositionAt(box()->mapFromGlobal(point));
-    }
-    void scrollToSubstring(int start, int) override { box()->setCursorPosition(start); }
-    QString attributes(int, int* start, int* end) const override {
-        *start = 0;
-        *end = characterCount();
-        return {};
-    }
-
-    void deleteText(int start, int end) override { box()->setText(box()->text().remove(start, end - start)); }
-    void insertText(int offset, const QString& text) override { box()->setText(box()->text().insert(offset, text)); }
-    void replaceText(int start, int end, const QString& text) override {
-        box()->setText(box()->text().replace(start, end - start, text));
-    }
-
-private:
-    QLineEdit* box() const { return static_cast<QLineEdit*>(widget()); }
-};
-
-QAccessibleInterface* boxInterface(const QString& className, QObject* object) {
-    auto* box = qobject_cast<QLineEdit*>(object);
-    if (className != QLatin1String("QLineEdit") || !box || box->echoMode() != QLineEdit::Normal)
-        return nullptr;
-    return new BoxInterface(box);
-}
 
 // A box's caption as Qt presents a label (static text, labelling the box),
 // but as flat review should read its row: once. Orca reviews an empty box by
@@ -312,129 +209,19 @@ QAccessibleInterface* listInterface(const QString& className, QObject* object) {
     return new ListInterface(list);
 }
 
-// Between closing one menu of the bar and opening the next, Qt gives the
-// focus back to the window's focused control for a moment, and screen
-// readers hear that control last: the menu just opened goes unheard. Nor
-// does Qt tell them anything when a submenu closes and its menu has the
-// focus again. Once a menu has opened or closed, the item chosen in the
-// innermost open menu is the focus again, and a menu of the bar that opened
-// with an item chosen is said by its title: a screen reader names no menu
-// it finds an item in, and passes over a focus on the title that another
-// focus follows at once.
-//
-// Orca 48 reads the keys from the display itself, beside the program. When
-// the window that an item opens has taken the focus before Orca has handled
-// the key that chose the item, Orca takes that window's focused control for
-// its focus unsaid and passes over the control's own focus event: the box a
-// window opens on goes unheard. So while a screen reader listens, the key
-// that chooses such an item reaches the menu a tenth of a second later: Orca
-// asks about a key within a millisecond or so, and is told of the old window.
-// The window's control that the closing menu then gives the focus back to
-// for a moment is not told. Other items are chosen at once: held, the
-// heading that a new calculation says went unheard by Orca 43.
-constexpr char kOpensWindow[] = "ferrovaneOpensWindow";
-
-class MenuFollower : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* menu = qobject_cast<QMenu*>(watched);
-        if (menu && event->type() == QEvent::KeyPress && holdsBack(menu, static_cast<QKeyEvent*>(event)))
-            return true;
-        if (menu && event->type() == QEvent::Show)
-            opened_ = menu;
-        if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && !pending_ && menu) {
-            pending_ = true;
-            QMetaObject::invokeMethod(this, &MenuFollower::focusChosenItem, Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    static constexpr int kHeldMs = 100;
-
-    bool holdsBack(QMenu* menu, const QKeyEvent* key) {
-        const bool chooses = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
-        QAction* item = menu->activeAction();
-        if (key == passing_ || !chooses || !item || !item->property(kOpensWindow).toBool() || !QAccessible::isActive())
-            return false;
-        std::shared_ptr<QKeyEvent> held(key->clone());
-        QTimer::singleShot(kHeldMs, menu, [this, menu, item = QPointer<QAction>(item), held] {
-            if (!menu->isVisible() || menu->activeAction() != item)
-                return;
-            passing_ = held.get();
-            visible_state::passOverFocusIn(static_cast<QWidget*>(parent()));
-            QCoreApplication::sendEvent(menu, held.get());
-            passing_ = nullptr;
-        });
-        return true;
-    }
-
-    void focusChosenItem() {
-        pending_ = false;
-        const QMenu* opened = std::exchange(opened_, nullptr);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QAction* item = menu ? menu->activeAction() : nullptr;
-        if (!item || !announce::heard())
-            return;
-        QAccessibleEvent focus(menu, QAccessible::Focus);
-        focus.setChild(static_cast<int>(menu->actions().indexOf(item)));
-        QAccessible::updateAccessibility(&focus);
-        if (menu == opened && qobject_cast<QMenuBar*>(menu->parentWidget()))
-            announce::say(menu->window(), menu->title());
-    }
-
-    bool pending_ = false;
-    const QKeyEvent* passing_ = nullptr;
-    QPointer<QMenu> opened_;
-};
-
 }  // namespace
-
-void followMenus(QWidget* window) {
-    auto* follower = new MenuFollower(window);
-    for (QMenu* menu : window->findChildren<QMenu*>()) {
-        // Named after its title, which Qt leaves out, so that a screen
-        // reader can tell which menu an item is in.
-        menu->setAccessibleName(menu->title());
-        menu->installEventFilter(follower);
-    }
-}
-
-void opensWindow(QAction* item) {
-    item->setProperty(kOpensWindow, true);
-}
 
 void nameLists() {
     // Qt asks the factories installed last first, so this one comes before
     // Qt's own, which the application installed when it was created.
     static const bool installed = [] {
         QAccessible::installFactory(listInterface);
-        QAccessible::installFactory(boxInterface);
+        box_text::presentBoxes();
         QAccessible::installFactory(captionInterface);
-        QAccessible::installFactory(qt_faults::plainTextInterface);
+        QAccessible::installFactory(plain_text_end::standIn);
         return true;
     }();
     Q_UNUSED(installed);
-}
-
-void listOpened(QComboBox* list) {
-    // Qt makes the list's current item current before its pop-up has the
-    // focus, and tells screen readers of the item only when it changes:
-    // they hear a list that opens without the item it is on.
-    QMetaObject::invokeMethod(
-        list,
-        [list] {
-            QAbstractItemView* items = list->view();
-            if (!announce::heard() || !items->isVisible() || !items->currentIndex().isValid())
-                return;
-            QAccessibleEvent focus(items, QAccessible::Focus);
-            focus.setChild(items->currentIndex().row());
-            QAccessible::updateAccessibility(&focus);
-        },
-        Qt::QueuedConnection);
 }
 
 void followCaptions(QWidget* window) {

@@ -1,6 +1,5 @@
 #pragma once
 
-class QAction;
 class QComboBox;
 class QLabel;
 class QWidget;
@@ -18,9 +17,6 @@ namespace accessible {
 // read whole; safe to call again.
 void nameLists();
 
-// The list's pop-up was opened: screen readers hear the item it is on.
-void listOpened(QComboBox* list);
-
 // Lets flat review read each row of the window once: a caption, the label
 // that is its box's buddy, is heard only beside a box that holds a value
 // (an empty box is reviewed by its name, the caption), and a caption over its
@@ -33,15 +29,6 @@ void followCaptions(QWidget* window);
 // read as its text, the main window, and a dialog whose heading labels one of
 // its controls, by their description.
 void describeWindowBy(QLabel* heading);
-
-// Lets screen readers hear the item chosen in each menu of the window's
-// menu bar that the arrow keys open or come back to, and the title of a
-// menu of the bar opened with an item chosen.
-void followMenus(QWidget* window);
-
-// Marks a menu item that opens a window: while a screen reader listens, the
-// key that chooses it reaches its menu a moment later (see accessible.cpp).
-void opensWindow(QAction* item);
 
 // Tells screen readers that a label's caption changed: a heading describes
 // its window anew, and a row's caption renames the lists that show its unit.

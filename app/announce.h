@@ -13,12 +13,11 @@ class QWidget;
 namespace announce {
 
 // Has screen readers say text, a change in window, without moving the
-// focus and without anything a sighted user sees: Qt's announcement where
-// Qt has one (6.8 on), else a notification of the program's, hidden and
-// shown again with the text as its name, drawn at no size. It is said once the event being handled is done, after the
-// focus has moved wherever it goes: Orca drops a notification that reaches it amid a burst of other changes before a
-// focus change. The texts of one event are said together, in order; a text for a window that is hidden by then is not
-// said.
+// focus and without anything a sighted user sees (qt_faults/announcement.h).
+// It is said once the event being handled is done, after the focus has moved
+// wherever it goes: Orca drops a notification that reaches it amid a burst of
+// other changes before a focus change. The texts of one event are said
+// together, in order; a text for a window that is hidden by then is not said.
 void say(QWidget* window, const QString& text);
 
 // One text as it is said, with the window it was said for.

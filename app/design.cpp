@@ -1,16 +1,18 @@
 #include "app/design.h"
 
 #include "app/accessible.h"
-#include "app/bridge_warnings.h"
 #include "app/edit_style.h"
 #include "app/first_show.h"
 #include "app/keyboard.h"
-#include "app/modal.h"
 #include "app/picture.h"
+#include "app/qt_faults/bridge_warnings.h"
+#include "app/qt_faults/inherited_fonts.h"
+#include "app/qt_faults/menus.h"
+#include "app/qt_faults/modal.h"
+#include "app/qt_faults/undo_history.h"
+#include "app/qt_faults/visible_state.h"
 #include "app/result_view.h"
 #include "app/spoken.h"
-#include "app/undo_history.h"
-#include "app/visible_state.h"
 #include "app/widget_state.h"
 
 #include <QAbstractItemView>
@@ -202,24 +204,6 @@ void fitPictures(QWidget* window) {
             picture::followScreen(label);
 }
 
-// Qt 6.4 takes each widget's whole font, what it inherits included, for the
-// widget's own when its window moves to a screen of another dpi (the screen
-// change applies every widget's font again), so the window's next font no
-// longer reaches its controls; Qt 6.8 does not. Each widget is given back
-// only what it sets itself before the window is scaled again.
-void releaseInheritedFonts(QWidget* window) {
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    for (QWidget* widget : window->findChildren<QWidget*>()) {
-        if (!widget->testAttribute(Qt::WA_SetFont))
-            widget->setFont(QFont());
-        else if (const std::optional<QFont>& own = stateOf(widget).ownFont)
-            widget->setFont(*own);
-    }
-#else
-    Q_UNUSED(window);
-#endif
-}
-
 // Follows the window to screens of another dpi, and to screens of another
 // device-pixel ratio alone (outputs of another scale under Wayland, at 96
 // dpi on each), where only the pictures change. Qt gives a window its
@@ -248,7 +232,7 @@ protected:
 private:
     void rescaleIfNeeded() {
         if (stateOf(window_).scale != scaleOf(window_)) {
-            releaseInheritedFonts(window_);
+            inherited_fonts::release(window_);
             rescale(window_);
         } else {
             fitPictures(window_);
@@ -474,7 +458,7 @@ void finish(QWidget* window, const Frame& frame, std::span<QWidget* const> contr
     new ScreenFollower(window);
     keyboard::watch(window);
     modal::bringsBackItsModalWindow(window);
-    accessible::followMenus(window);
+    menus::follow(window);
     visible_state::follow();
     bridge_warnings::quieten();
 }

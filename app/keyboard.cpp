@@ -1,6 +1,6 @@
 #include "app/keyboard.h"
 
-#include "app/accessible.h"
+#include "app/qt_faults/list_popup.h"
 #include "app/rows.h"
 #include "app/spoken.h"
 #include "app/widget_state.h"
@@ -86,7 +86,7 @@ protected:
             if (!list || !list->isVisible() || !list->isEnabled())
                 return false;
             list->showPopup();
-            accessible::listOpened(list);
+            list_popup::opened(list);
             return true;
         }
         if (key->key() == Qt::Key_F10 && modifiersOf(key) == Qt::NoModifier)

@@ -4,12 +4,6 @@
 // this interface stands in for it whole (plain_text_end.h).
 #include "app/qt_faults/plain_text_end.h"
 
-#include <QtGlobal>
-
-// Up to 6.8, the newest Qt found to have the fault. On a newer one Qt's own
-// interface answers, and the help window's test tells whether it still has it.
-#if QT_VERSION < QT_VERSION_CHECK(6, 9, 0)
-
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFont>
@@ -22,7 +16,7 @@
 
 #include <algorithm>
 
-namespace qt_faults {
+namespace plain_text_end {
 namespace {
 
 class PlainTextInterface : public QAccessibleWidget,
@@ -180,23 +174,11 @@ private:
 
 }  // namespace
 
-QAccessibleInterface* plainTextInterface(const QString& className, QObject* object) {
+QAccessibleInterface* standIn(const QString& className, QObject* object) {
     auto* edit = qobject_cast<QPlainTextEdit*>(object);
     if (className != QLatin1String("QPlainTextEdit") || !edit)
         return nullptr;
     return new PlainTextInterface(edit);
 }
 
-}  // namespace qt_faults
-
-#else
-
-namespace qt_faults {
-
-QAccessibleInterface* plainTextInterface(const QString&, QObject*) {
-    return nullptr;
-}
-
-}  // namespace qt_faults
-
-#endif
+}  // namespace plain_text_end

@@ -9,18 +9,18 @@
 // to standard error. It also places every paragraph's characters as if the
 // paragraph began at the top of the text, so that Orca's flat review reads
 // lines out of order (Orca 43) or the whole text as one line (Orca 48).
+// Applies up to and including the newest Qt checked (checked.h).
 
 class QAccessibleInterface;
 class QObject;
 class QString;
 
-namespace qt_faults {
+namespace plain_text_end {
 
 // An accessibility factory (QAccessible::installFactory) that stands in for
-// Qt's interface of every QPlainTextEdit, on the Qt versions that have the
-// fault: the same text, caret, selection, lines, words and characters, with
+// Qt's interface of every QPlainTextEdit: the same text, caret, selection, lines, words and characters, with
 // offsets at and past the end answered within the text, and each character
 // placed where it is drawn.
-QAccessibleInterface* plainTextInterface(const QString& className, QObject* object);
+QAccessibleInterface* standIn(const QString& className, QObject* object);
 
-}  // namespace qt_faults
+}  // namespace plain_text_end

@@ -60,6 +60,8 @@ private slots:
     void cleanup() { endProgram(); }
 
     void typingAndErasingTakesNoMoreMemoryAndUndoStillWorks();
+    void undoGoesBackAsFarAsTheBound_data();
+    void undoGoesBackAsFarAsTheBound();
 };
 
 void LongRunTest::typingAndErasingTakesNoMoreMemoryAndUndoStillWorks() {
@@ -94,6 +96,42 @@ void LongRunTest::typingAndErasingTakesNoMoreMemoryAndUndoStillWorks() {
     QCOMPARE(box->cursorPosition(), 1);
     QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(box->text(), many + u'7');
+}
+
+void LongRunTest::undoGoesBackAsFarAsTheBound_data() {
+    QTest::addColumn<int>("typed");
+    QTest::addColumn<int>("kept");  // of the typed keys, those that Ctrl+Z leaves
+    QTest::newRow("256 keys, all remembered") << 256 << 0;
+    QTest::newRow("257 keys, the history begun again at the last") << 257 << 256;
+    QTest::newRow("300 keys, the history begun again at the 257th") << 300 << 256;
+    QTest::newRow("600 keys, begun again at the 257th and the 513th") << 600 << 512;
+}
+
+// A key typed at the end of the text changes one character and separates
+// itself from the key before: two of the 512 steps the box remembers. So
+// Ctrl+Z takes back the last 256 keys at most, and once the history began
+// again, those since.
+void LongRunTest::undoGoesBackAsFarAsTheBound() {
+    QFETCH(int, typed);
+    QFETCH(int, kept);
+    QLineEdit* box = fFerrovane->edParams[0];
+    QVERIFY(box->isVisible() && !box->isReadOnly());
+    box->setText(QStringLiteral("7"));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_End);
+    for (int key = 0; key < typed; ++key) {
+        QTest::keyClick(box, Qt::Key_1);
+        // What the event loop does between a user's keys.
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(box->text(), u'7' + QString(typed, u'1'));
+
+    for (int press = 0; press < 2 * typed && box->isUndoAvailable(); ++press) {
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(!box->isUndoAvailable());
+    QCOMPARE(box->text(), u'7' + QString(kept, u'1'));
 }
 
 QTEST_MAIN(LongRunTest)

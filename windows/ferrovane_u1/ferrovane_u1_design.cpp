@@ -4,6 +4,7 @@
 #include "app/design.h"
 #include "app/handlers.h"
 #include "app/keyboard.h"
+#include "app/qt_faults/menus.h"
 #include "app/rows.h"
 #include "core/units.h"
 
@@ -271,7 +272,7 @@ void TfFerrovane::buildMenu() {
         action->setCheckable(entry.state & Checkable);
         action->setChecked(entry.state & Checked);
         if (entry.state & OpensWindow)
-            accessible::opensWindow(action);
+            menus::opensWindow(action);
         (this->*entry.parent)->addAction(action);
         this->*std::get<QAction * TfFerrovane::*>(entry.item) = action;
         const auto click = entry.click;

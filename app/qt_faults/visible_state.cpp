@@ -1,4 +1,7 @@
-#include "app/visible_state.h"
+// Qt's bridge tells no visible state
+// (visible_state.h says which fault and which Qt versions).
+
+#include "app/qt_faults/visible_state.h"
 
 #ifdef _WIN32
 
@@ -11,6 +14,10 @@ namespace visible_state {
 void follow() {}
 
 void passOverFocusIn(QWidget*) {}
+
+QString bridgeService() {
+    return {};
+}
 
 }  // namespace visible_state
 
@@ -99,6 +106,11 @@ void follow() {
 void passOverFocusIn(QWidget* window) {
     passedOver = window;
     QMetaObject::invokeMethod(window, [] { passedOver = nullptr; }, Qt::QueuedConnection);
+}
+
+QString bridgeService() {
+    const QDBusConnection bus(kBus);
+    return bus.isConnected() ? bus.baseService() : QString();
 }
 
 }  // namespace visible_state

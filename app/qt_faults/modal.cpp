@@ -1,4 +1,7 @@
-#include "app/modal.h"
+// Qt lets a blocked window be activated and the modal one stay behind
+// (modal.h says which fault and which Qt versions).
+
+#include "app/qt_faults/modal.h"
 
 #include <qpa/qplatformwindow.h>
 #include <QApplication>

@@ -1,4 +1,7 @@
-#include "app/undo_history.h"
+// Qt's line edit keeps every edit for Ctrl+Z
+// (undo_history.h says which fault and which Qt versions).
+
+#include "app/qt_faults/undo_history.h"
 
 #include <QLineEdit>
 #include <QMetaObject>

@@ -1,16 +1,19 @@
-#include "app/bridge_warnings.h"
+// Qt 6.8's bridge writes a warning for every request about a gone object
+// (bridge_warnings.h says which fault and which Qt versions).
+
+#include "app/qt_faults/bridge_warnings.h"
 
 #include <QLatin1StringView>
+#include <QLibraryInfo>
 #include <QMessageLogContext>
 #include <QString>
+#include <QVersionNumber>
 #include <QtGlobal>
 
 #include <cstring>
 
 namespace bridge_warnings {
 namespace {
-
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 
 QtMessageHandler passedOn = nullptr;
 
@@ -24,18 +27,16 @@ void leaveOutGoneObjects(QtMsgType type, const QMessageLogContext& context, cons
         passedOn(type, context, text);
 }
 
-#endif
-
 }  // namespace
 
 void quieten() {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (QLibraryInfo::version() < QVersionNumber(6, 8))
+        return;
     static const bool installed = [] {
         passedOn = qInstallMessageHandler(leaveOutGoneObjects);
         return true;
     }();
     Q_UNUSED(installed);
-#endif
 }
 
 }  // namespace bridge_warnings
