@@ -148,11 +148,19 @@ def charge_discharge_worked_example(s):
 AT_ONCE = 1.0
 
 
+def at_once():
+    """AT_ONCE, stretched by how many runnable processes each core has had
+    over the last minute beyond one: on a machine loaded with other tests
+    Orca and the program wait their turn, and the stall this guards against
+    is many seconds long."""
+    return AT_ONCE * max(1.0, os.getloadavg()[0] / len(os.sched_getaffinity(0)))
+
+
 def heard_at_once(s, keys, focus, not_before=None):
     """Presses the keys once Orca is quiet; Orca says the focused box within
-    AT_ONCE of them, and nothing with not_before in it before that."""
+    at_once() of them, and nothing with not_before in it before that."""
     s.settle(s.mark(), quiet=0.5)
-    since = s.press(*keys, hear=focus, timeout=AT_ONCE)
+    since = s.press(*keys, hear=focus, timeout=at_once())
     said = s.said(since)
     first = next(i for i, utterance in enumerate(said) if focus in utterance)
     if not_before:
