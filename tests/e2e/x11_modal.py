@@ -22,60 +22,30 @@ import time
 
 from Xlib import X, display, error
 
+import desktop
 from sway_modal import WAIT, Failure, wait_for
 
 
-class Desktop:
-    def __init__(self):
-        self.processes = []
-        self.folder = tempfile.mkdtemp(prefix="ferrovane-x11-modal-")
-
-    def __enter__(self):
-        try:
-            self._start()
-        except BaseException:
-            self.__exit__()
-            raise
-        return self
+class Desktop(desktop.Desktop):
+    """Xvfb and openbox alone: no session bus, no accessibility bus."""
 
     def __exit__(self, *exc):
         if getattr(self, "x", None):
             self.x.close()
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-        for process in reversed(self.processes):
-            try:
-                process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait(timeout=5)
-        shutil.rmtree(self.folder, ignore_errors=True)
-        return False
+        return super().__exit__(*exc)
 
-    def _spawn(self, argv, **kwargs):
-        process = subprocess.Popen(argv, env=self.env, stdin=subprocess.DEVNULL, **kwargs)
-        self.processes.append(process)
-        return process
+    def environment(self):
+        """What the program and xdotool run with."""
+        return self._base_env()
 
     def _start(self):
         for tool in ("Xvfb", "openbox", "xdotool"):
             if not shutil.which(tool):
                 raise Failure(tool + " is not installed")
-        runtime = os.path.join(self.folder, "runtime")
-        os.mkdir(runtime, 0o700)
-        self.env = {k: v for k, v in os.environ.items()
-                    if not k.startswith(("DISPLAY", "WAYLAND_", "DBUS_", "AT_SPI", "XAUTHORITY"))}
-        self.env.update({"XDG_RUNTIME_DIR": runtime, "HOME": self.folder})
-        read_end, write_end = os.pipe()
-        self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                    pass_fds=(write_end,), stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as answer:
-            number = answer.readline().strip()
-        if not number:
-            raise Failure("Xvfb did not start")
-        self.env["DISPLAY"] = ":" + number
+        self.runtime = tempfile.mkdtemp(prefix="ferrovane-x11-modal-")
+        os.chmod(self.runtime, 0o700)
+        self.env.update({"XDG_RUNTIME_DIR": self.runtime, "HOME": self.runtime})
+        self._start_x_server()
         self.x = display.Display(self.env["DISPLAY"])
         self.root = self.x.screen().root
         self._manager = self.x.intern_atom("_NET_SUPPORTING_WM_CHECK")
@@ -92,11 +62,9 @@ class Desktop:
         wait_for("openbox", managing)
 
     def start_program(self, binary, cwd):
-        env = self.env | {"QT_QPA_PLATFORM": "xcb", "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"}
-        out = open(os.path.join(self.folder, "program.out"), "w")
-        process = subprocess.Popen([binary], env=env, cwd=cwd, stdin=subprocess.DEVNULL, stdout=out,
-                                   stderr=subprocess.STDOUT)
-        self.processes.append(process)
+        env = self.environment() | {"QT_QPA_PLATFORM": "xcb", "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"}
+        out = open(os.path.join(self.runtime, "program.out"), "w")
+        process = self._spawn([binary], env=env, cwd=cwd, stdout=out, stderr=subprocess.STDOUT)
         process.output = lambda: open(out.name, errors="replace").read()[-2000:]
         return process
 
@@ -126,11 +94,12 @@ class Desktop:
         return -place.x, -place.y, geometry.width, geometry.height
 
     def keys(self, *names):
-        subprocess.run(["xdotool", "key", "--delay", "60"] + list(names), env=self.env, check=True, timeout=WAIT)
+        subprocess.run(["xdotool", "key", "--delay", "60"] + list(names), env=self.environment(), check=True,
+                       timeout=WAIT)
 
     def click(self, x, y):
-        subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"], env=self.env, check=True,
-                       timeout=WAIT)
+        subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"], env=self.environment(),
+                       check=True, timeout=WAIT)
 
 
 # Each case: whether the help window is opened first, and how the blocked
@@ -173,7 +142,7 @@ def run_case(desktop, binary, cwd, with_help, how):
                 raise Failure("the series/parallel window covers the place to click")
             desktop.click(*point)
         else:
-            subprocess.run(["xdotool", "windowfocus", "--sync", str(blocked)], env=desktop.env, check=True,
+            subprocess.run(["xdotool", "windowfocus", "--sync", str(blocked)], env=desktop.environment(), check=True,
                            timeout=WAIT)
         # The series/parallel window was active before: what the click or the
         # focus changed has been handled by then, and the keys below tell.
