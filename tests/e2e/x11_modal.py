@@ -93,6 +93,17 @@ class Desktop(desktop.Desktop):
             raise Failure("the window is gone")
         return -place.x, -place.y, geometry.width, geometry.height
 
+    def give_focus(self, id):
+        """Sets the input focus on the window as another client would, and
+        returns once the X server has done it.
+
+        Not "xdotool windowfocus --sync": that waits until the focus is seen
+        to stay on the window, and Qt passes it on to the modal window at
+        once, so whether it is ever seen there is a race."""
+        window = self.x.create_resource_object("window", id)
+        window.set_input_focus(X.RevertToParent, X.CurrentTime)
+        self.x.sync()
+
     def keys(self, *names):
         subprocess.run(["xdotool", "key", "--delay", "60"] + list(names), env=self.environment(), check=True,
                        timeout=WAIT)
@@ -142,8 +153,7 @@ def run_case(desktop, binary, cwd, with_help, how):
                 raise Failure("the series/parallel window covers the place to click")
             desktop.click(*point)
         else:
-            subprocess.run(["xdotool", "windowfocus", "--sync", str(blocked)], env=desktop.environment(), check=True,
-                           timeout=WAIT)
+            desktop.give_focus(blocked)
         # The series/parallel window was active before: what the click or the
         # focus changed has been handled by then, and the keys below tell.
         time.sleep(0.5)
@@ -172,7 +182,7 @@ def main(binary, data):
                 with Desktop() as desktop:
                     run_case(desktop, os.path.abspath(binary), cwd, with_help, how)
                 print("ok:", name, "leaves the keys to the series/parallel window")
-            except Failure as failure:
+            except (Failure, subprocess.SubprocessError) as failure:
                 print("FAIL:", name + ":", failure)
                 failed.append(name)
     return 1 if failed else 0
