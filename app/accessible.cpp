@@ -212,11 +212,11 @@ QAccessibleInterface* listInterface(const QString& className, QObject* object) {
 }  // namespace
 
 void nameLists() {
-    // Qt asks the factories installed last first, so this one comes before
-    // Qt's own, which the application installed when it was created.
+    // Qt asks the factories installed last first, so these come before Qt's
+    // own, which the application installed when it was created.
     static const bool installed = [] {
         QAccessible::installFactory(listInterface);
-        box_text::presentBoxes();
+        QAccessible::installFactory(box_text::standIn);
         QAccessible::installFactory(captionInterface);
         QAccessible::installFactory(plain_text_end::standIn);
         return true;

@@ -13,8 +13,9 @@ namespace accessible {
 // has one, else a unit list after its row ("Unit of Capacitance C₁"), the
 // current item still heard as its value and text. Qt names them after their
 // current item alone, so that four lists in a window are all heard as "µF".
-// Takes effect for every list, and for every edit box, which screen readers
-// read whole; safe to call again.
+// Takes effect for every list, every edit box, which screen readers read
+// whole, every box's caption and every plain text box (qt_faults/); safe to
+// call again.
 void nameLists();
 
 // Lets flat review read each row of the window once: a caption, the label

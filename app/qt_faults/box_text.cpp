@@ -99,17 +99,13 @@ private:
     QLineEdit* box() const { return static_cast<QLineEdit*>(widget()); }
 };
 
-QAccessibleInterface* boxInterface(const QString& className, QObject* object) {
+}  // namespace
+
+QAccessibleInterface* standIn(const QString& className, QObject* object) {
     auto* box = qobject_cast<QLineEdit*>(object);
     if (className != QLatin1String("QLineEdit") || !box || box->echoMode() != QLineEdit::Normal)
         return nullptr;
     return new BoxInterface(box);
-}
-
-}  // namespace
-
-void presentBoxes() {
-    QAccessible::installFactory(boxInterface);
 }
 
 }  // namespace box_text

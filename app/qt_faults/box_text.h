@@ -8,11 +8,16 @@
 // the same way. Applies up to and including the newest Qt checked
 // (checked.h); qt_faults_test fails when Qt's own interface no longer has the
 // fault.
+
+class QAccessibleInterface;
+class QObject;
+class QString;
+
 namespace box_text {
 
-// Has screen readers read every edit box that shows its text through an
-// interface of the program's, with one run of attributes over the whole
-// text. Once, before the first box is made.
-void presentBoxes();
+// An accessibility factory (QAccessible::installFactory) that stands in for
+// Qt's interface of every line edit that shows its text: the same text,
+// caret and selection, with one run of attributes over the whole text.
+QAccessibleInterface* standIn(const QString& className, QObject* object);
 
 }  // namespace box_text

@@ -74,7 +74,7 @@ void QtFaultsTest::boxesAreReadAsOneRun() {
     QVERIFY2(start == end,
              "Qt's line edit now reports a run of attributes around an offset: check whether box_text.h is needed");
 
-    box_text::presentBoxes();
+    QAccessible::installFactory(box_text::standIn);
     QLineEdit box(QStringLiteral("8.673"));
     QAccessible::queryAccessibleInterface(&box)->textInterface()->attributes(2, &start, &end);
     QVERIFY2(start == 0 && end == 5, "the program's interface for edit boxes is not the one a box is read through");
